@@ -1,0 +1,93 @@
+/* A unit's life: opening, connecting, progress, cancelling, closing. */
+#ifndef ZTUNIT_CONNECTION_H
+#define ZTUNIT_CONNECTION_H
+
+#include "ztunit/types.h"
+
+#pragma pack(push, 1)
+
+/* The route and the line. The whole record goes on to the PORT module, which may read the reserved members. */
+typedef struct OpenParameter {
+  uint32_t Reserved0;
+  uint32_t NetworkNumber;       /* of the target; 0 is the network of the connected station */
+  uint32_t StationNumber;       /* 255 is the connected station; most routes turn 0 into 125, here too */
+  uint32_t ModuleStationNumber; /* of the destination module */
+  uint32_t EtherStationNumber;  /* of the Ethernet module */
+  uint32_t ModuleIoNumber;      /* 0x3FF the station's CPU, 0x3E0-0x3E3 CPU 1 to 4, 976-980 a redundant pair */
+  uint32_t DeviceCheckOption;   /* passed to the CPU module's device-check tables */
+  uint32_t TargetType;          /* the host's code for the target CPU or link */
+  uint32_t Reserved32;
+  uint32_t ConnectionType; /* 8 connects around each exchange; 5 is a stream whose replies carry their length */
+  uint32_t ConnectionNumber;
+  uint32_t BaudRate;
+  uint32_t CommControl1; /* four line settings, of which the low bytes count */
+  uint32_t CommControl2;
+  uint32_t CommControl3;
+  uint32_t CommControl4;
+  const char* HostName; /* name or dotted address, at most 1,040 characters */
+  uint32_t Reserved68;
+  uint32_t TimeOut;    /* milliseconds */
+  uint32_t BufferSize; /* written by Open */
+  uint32_t Reserved80;
+  uint32_t Reserved84;
+  uint32_t EtherNetworkNumber; /* of the Ethernet module */
+  uint32_t Reserved92;
+  uint32_t Reserved96;
+  uint32_t CpuIoNumber; /* the destination while ModuleIoNumber is 255 or less */
+  uint32_t Reserved104;
+  uint32_t Reserved108;
+  uint32_t OtherStationAccess; /* 1 for a target on another station, which takes smaller requests */
+  uint32_t OwnStationFlag;     /* set by the unit, in its own copies for the HEADER module */
+  uint32_t Reserved120;
+  uint32_t Reserved124;
+} OpenParameter;
+ZT_PIN_SIZE(OpenParameter, 128);
+ZT_PIN_OFFSET(OpenParameter, ConnectionType, 36);
+ZT_PIN_OFFSET(OpenParameter, HostName, 64);
+ZT_PIN_OFFSET(OpenParameter, BufferSize, 76);
+ZT_PIN_OFFSET(OpenParameter, CpuIoNumber, 100);
+ZT_PIN_OFFSET(OpenParameter, OwnStationFlag, 116);
+
+typedef struct UnitStatus {
+  uint32_t StatusSize;  /* always 12 */
+  uint32_t StatusValue; /* as given to StatusInitialize */
+  uint32_t Progress;    /* percent of the running operation */
+} UnitStatus;
+ZT_PIN_SIZE(UnitStatus, 12);
+
+#pragma pack(pop)
+
+/* Opens the PORT module and, where the route needs it, negotiates and shakes hands. Writes into the record. */
+ZT_API ZtResult Open(ZtUnit* unit, OpenParameter* parameter);
+
+/* Closes the PORT module and frees the frame buffers. The unit may be opened again. */
+ZT_API ZtResult Close(ZtUnit* unit);
+
+/* Destroys a unit without closing its PORT module. Null is ignored. */
+ZT_API void DeleteUNIT(ZtUnit* unit);
+
+/* Opens and closes the transport's connection. Ethernet routes with connection type 8 do that around each exchange. */
+ZT_API ZtResult Connect(ZtUnit* unit);
+ZT_API ZtResult Disconnect(ZtUnit* unit);
+
+/* The PORT module's entries of the same names. */
+ZT_API ZtResult ConnectCom(ZtUnit* unit);
+ZT_API ZtResult DisconnectCom(ZtUnit* unit);
+ZT_API ZtResult SetDType(ZtUnit* unit, uint32_t value);
+
+/* 1 ends operations with UNIT_E_CANCELLED until it is withdrawn with 0. May be called from another thread. */
+ZT_API ZtResult RequestCancel(ZtUnit* unit, uint32_t value);
+
+/* Sets the status value and starts counting progress from 0. Call it before each operation that is to be watched. */
+ZT_API void StatusInitialize(ZtUnit* unit, uint32_t value);
+
+/* Reads the status value and the progress. May be called from another thread. */
+ZT_API ZtResult StatusRead(ZtUnit* unit, UnitStatus* status);
+
+/* Reads the line speed in baud; `state` receives 0. */
+ZT_API ZtResult BaudrateStatusRead(ZtUnit* unit, uint32_t* baudRate, uint32_t* state);
+
+/* Sets the pause before a request with an invalid reply is sent again; 0, the default, gives up at once. */
+ZT_API ZtResult WaitingCountWrite(ZtUnit* unit, uint32_t milliseconds);
+
+#endif

@@ -1,0 +1,140 @@
+/* One factory per route, named after the medium, the station that the link reaches and, behind "To", the target. */
+#ifndef ZTUNIT_FACTORIES_H
+#define ZTUNIT_FACTORIES_H
+
+#include "ztunit/proxies.h"
+#include "ztunit/types.h"
+
+/* Creates a unit on the host's three proxies, which must outlive it; null when memory runs out. Nothing is opened or
+   checked before Open. */
+typedef ZtUnit* ZtFactory(ZTCpuModuleProxy* cpuProxy, ZTHeaderModuleProxy* headerProxy, ZTPortModuleProxy* portProxy);
+
+/* Ethernet, direct connection to the controller's own port */
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTn;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToTFU1;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToV0K;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToVRU1;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToVF;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToVn;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToVnY;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToVnGeneralController;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToVnMotion;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToVnKR;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToVnHK;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcTnToVnZ;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcWToTFU1;
+ZT_API ZtFactory CommunicationUNITEtherDirectPlcWToTn;
+
+/* Ethernet to the controller's own port */
+ZT_API ZtFactory CommunicationUNITEtherPlcTn;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToTFU1;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToV0K;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToVRU1;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToVF;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToVn;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToVnY;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToVnGeneralController;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToVnMotion;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToVnKR;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToVnHK;
+ZT_API ZtFactory CommunicationUNITEtherPlcTnToVnZ;
+ZT_API ZtFactory CommunicationUNITEtherPlcWToTFU1;
+ZT_API ZtFactory CommunicationUNITEtherPlcWToTn;
+
+/* Ethernet through an Ethernet module */
+ZT_API ZtFactory CommunicationUNITEtherVEU1VnToTFU1;
+ZT_API ZtFactory CommunicationUNITEtherVEU1VnToTn;
+ZT_API ZtFactory CommunicationUNITEtherWEU2WToTFU1;
+ZT_API ZtFactory CommunicationUNITEtherWEU2WToTn;
+
+/* Ethernet to a relaying device of the Hmi kind */
+ZT_API ZtFactory CommunicationUNITEtherHmiTn;
+ZT_API ZtFactory CommunicationUNITEtherHmiTnToTFU1;
+ZT_API ZtFactory CommunicationUNITEtherHmiTnToV0K;
+ZT_API ZtFactory CommunicationUNITEtherHmiTnToVRU1;
+ZT_API ZtFactory CommunicationUNITEtherHmiTnToVn;
+ZT_API ZtFactory CommunicationUNITEtherHmiTnToVnMotion;
+ZT_API ZtFactory CommunicationUNITEtherHmiTnToVnKR;
+ZT_API ZtFactory CommunicationUNITEtherHmiTnToVnHK;
+ZT_API ZtFactory CommunicationUNITEtherHmiTnToVnZ;
+ZT_API ZtFactory CommunicationUNITEtherHmiVnToTFU1;
+ZT_API ZtFactory CommunicationUNITEtherHmiVnToTn;
+ZT_API ZtFactory CommunicationUNITEtherHmiWToTFU1;
+ZT_API ZtFactory CommunicationUNITEtherHmiWToTn;
+
+/* Serial link to a relaying device */
+ZT_API ZtFactory CommunicationUNITSerialYHmiTn;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToTFU1;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToV0K;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToVRU1;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToVF;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToVn;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToVnGeneralController;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToVnMotion;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToVnKR;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToVnHK;
+ZT_API ZtFactory CommunicationUNITSerialYHmiTnToVnZ;
+ZT_API ZtFactory CommunicationUNITSerialYHmiVnToTFU1;
+ZT_API ZtFactory CommunicationUNITSerialYHmiVnToTn;
+ZT_API ZtFactory CommunicationUNITSerialYHmiWToTFU1;
+ZT_API ZtFactory CommunicationUNITSerialYHmiWToTn;
+
+/* Serial link to the controller */
+ZT_API ZtFactory CommunicationUNITSerialPlcTn;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToTFU1;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToV0K;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToVRU1;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToVF;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToVn;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToVnGeneralController;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToVnMotion;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToVnKR;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToVnHK;
+ZT_API ZtFactory CommunicationUNITSerialPlcTnToVnZ;
+ZT_API ZtFactory CommunicationUNITSerialPlcVnToTFU1;
+ZT_API ZtFactory CommunicationUNITSerialPlcVnToTn;
+
+/* Serial communication modules */
+ZT_API ZtFactory CommunicationUNITSerialTSU1Tn;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToTFU1;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToV0K;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToVRU1;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToVF;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToVn;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToVnGeneralController;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToVnMotion;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToVnKR;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToVnHK;
+ZT_API ZtFactory CommunicationUNITSerialTSU1TnToVnZ;
+ZT_API ZtFactory CommunicationUNITSerialVSU1VnToTFU1;
+ZT_API ZtFactory CommunicationUNITSerialVSU1VnToTn;
+ZT_API ZtFactory CommunicationUNITSerialWSU1WToTFU1;
+ZT_API ZtFactory CommunicationUNITSerialWSU1WToTn;
+
+/* USB */
+ZT_API ZtFactory CommunicationUNITUsbPlcTFU1;
+ZT_API ZtFactory CommunicationUNITUsbPlcTn;
+ZT_API ZtFactory CommunicationUNITUsbPlcTnToV0K;
+ZT_API ZtFactory CommunicationUNITUsbPlcTnToVRU1;
+ZT_API ZtFactory CommunicationUNITUsbPlcTnToVF;
+ZT_API ZtFactory CommunicationUNITUsbPlcTnToVn;
+ZT_API ZtFactory CommunicationUNITUsbPlcTnToVnGeneralController;
+ZT_API ZtFactory CommunicationUNITUsbPlcTnToVnMotion;
+ZT_API ZtFactory CommunicationUNITUsbPlcTnToVnKR;
+ZT_API ZtFactory CommunicationUNITUsbPlcTnToVnHK;
+ZT_API ZtFactory CommunicationUNITUsbPlcTnToVnZ;
+ZT_API ZtFactory CommunicationUNITUsbPlcVnToTFU1;
+ZT_API ZtFactory CommunicationUNITUsbPlcVnToTn;
+ZT_API ZtFactory CommunicationUNITUsbPlcWToTFU1;
+ZT_API ZtFactory CommunicationUNITUsbPlcWToTn;
+
+/* Controller-network boards */
+ZT_API ZtFactory CommunicationUNITXnetTFU1;
+ZT_API ZtFactory CommunicationUNITXnetTn;
+ZT_API ZtFactory CommunicationUNITXnetkTFU1;
+ZT_API ZtFactory CommunicationUNITXnetkTn;
+ZT_API ZtFactory CommunicationUNITXnetpTFU1;
+ZT_API ZtFactory CommunicationUNITXnetpTn;
+ZT_API ZtFactory CommunicationUNITVxsToTn;
+
+#endif
