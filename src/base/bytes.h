@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace ztunit {
+
+using ByteSpan = std::span<uint8_t>;
+using ByteView = std::span<const uint8_t>;
+using ByteVector = std::vector<uint8_t>;
+
+inline ByteSpan BytesAt(void* data, size_t size) { return {static_cast<uint8_t*>(data), size}; }
+inline ByteView BytesAt(const void* data, size_t size) { return {static_cast<const uint8_t*>(data), size}; }
+inline ByteView BytesOf(std::string_view text) { return BytesAt(text.data(), text.size()); }
+
+// The bytes of a packed record or an array of words. Every supported machine is little-endian, like the wire.
+template <class Record>
+ByteSpan RecordBytes(Record& record) {
+  return BytesAt(static_cast<void*>(&record), sizeof record);
+}
+template <class Record>
+ByteView RecordBytes(const Record& record) {
+  return BytesAt(static_cast<const void*>(&record), sizeof record);
+}
+
+// Whether `size` bytes from `offset` lie inside the data. Wide arguments keep callers' sums from wrapping.
+constexpr bool Holds(ByteView data, uint64_t offset, uint64_t size) {
+  return offset <= data.size() && size <= data.size() - offset;
+}
+
+// Little-endian fields at positions that the caller has checked.
+constexpr uint16_t LoadU16(ByteView data, size_t at) { return static_cast<uint16_t>(data[at] | data[at + 1] << 8); }
+constexpr uint32_t LoadU32(ByteView data, size_t at) {
+  return LoadU16(data, at) | static_cast<uint32_t>(LoadU16(data, at + 2)) << 16;
+}
+constexpr void StoreU16(ByteSpan data, size_t at, uint32_t value) {
+  data[at] = static_cast<uint8_t>(value);
+  data[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+constexpr void StoreU32(ByteSpan data, size_t at, uint32_t value) {
+  StoreU16(data, at, value);
+  StoreU16(data, at + 2, value >> 16);
+}
+
+constexpr uint32_t DivideUp(uint32_t value, uint32_t divisor) { return value / divisor + (value % divisor != 0); }
+constexpr bool InRange(int64_t value, int64_t lowest, int64_t highest) { return value >= lowest && value <= highest; }
+
+}  // namespace ztunit
