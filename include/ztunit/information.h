@@ -18,7 +18,11 @@ ZT_API ZtResult SupportFunctionRead(ZtUnit* unit, uint32_t a1);
 ZT_API ZtResult PowerUnitInformationRead(ZtUnit* unit, uint32_t a1);
 ZT_API ZtResult InstantaneousPowerFailureCountRead(ZtUnit* unit, uint32_t a1);
 ZT_API ZtResult UnitCreation2Read(ZtUnit* unit, uint32_t a1, uint32_t a2, uint32_t a3);
-ZT_API ZtResult OptionUnitInformationRead(ZtUnit* unit, uint32_t a1, uint32_t a2);
+
+/* Reads a count word and 48 words per option unit. `size` is the room in bytes, and then the bytes read; with a null
+   buffer, the bytes needed. */
+ZT_API ZtResult OptionUnitInformationRead(ZtUnit* unit, int32_t* size, void* buffer);
+
 ZT_API ZtResult ExtSRAMInformationRead(ZtUnit* unit, uint32_t a1, uint32_t a2, uint32_t a3);
 ZT_API ZtResult ProductNumberInformationRead(ZtUnit* unit, uint32_t a1, uint32_t a2, uint32_t a3);
 
