@@ -23,6 +23,7 @@
 #include "ztunit/network_tests.h"
 #include "ztunit/parameters.h"
 #include "ztunit/port.h"
+#include "ztunit/program_step.h"
 #include "ztunit/programs.h"
 #include "ztunit/redundant.h"
 #include "ztunit/relay.h"
