@@ -1,0 +1,58 @@
+/* The records that the unit hands to the CPU, HEADER and PORT modules. Only those modules need this header. */
+#ifndef ZTUNIT_SIBLINGS_H
+#define ZTUNIT_SIBLINGS_H
+
+#include "ztunit/connection.h"
+#include "ztunit/types.h"
+
+#pragma pack(push, 1)
+
+/* PORT ChangeCommControl. */
+typedef struct LineControl {
+  uint32_t BaudRate;
+  uint8_t CommControl[4];
+} LineControl;
+ZT_PIN_SIZE(LineControl, 8);
+
+/* HEADER HeaderSizeGet and HmiHeaderSizeGet: where the command area begins in a frame. */
+typedef struct CommandOffsets {
+  uint32_t Request;
+  uint32_t Reply;
+} CommandOffsets;
+ZT_PIN_SIZE(CommandOffsets, 8);
+
+/* HEADER HeaderMake and its relatives on the serial, USB and board links. Each entry reads as many values as it has:
+     HeaderMake, HeaderMakeConnectVn      the frame kind (none on the direct and plain links)
+     HmiHeaderMake                        none
+     HeaderMakeNetworkTest                the test's kind
+     HeaderMakeCCLink, ...EthernetTest,
+     HeaderMakeGeneral                    the frame kind and two values of the caller's
+     HeaderMakeNetworkTestXnetK, ...Ex    a value of the caller's and the frame kind */
+typedef struct HeaderMakeParameter {
+  const OpenParameter* Route; /* the open record, with the route of this request */
+  uint32_t DataLength;        /* of the command area */
+  uint8_t* Frame;
+  uint32_t Values[3];
+} HeaderMakeParameter;
+ZT_PIN_SIZE(HeaderMakeParameter, 24);
+
+/* HEADER HeaderMakeNetworkTest on the compatible serial link. */
+typedef struct NetworkTestHeaderParameter {
+  uint8_t Kind;
+  uint8_t NetworkNumber;
+  uint8_t StationNumber;
+  uint32_t DataLength;
+  uint8_t* Frame;
+} NetworkTestHeaderParameter;
+ZT_PIN_SIZE(NetworkTestHeaderParameter, 11);
+
+/* HEADER FooterMake. */
+typedef struct FooterMakeParameter {
+  uint8_t* Frame;
+  uint32_t Length; /* header and command area; the footer goes behind them */
+} FooterMakeParameter;
+ZT_PIN_SIZE(FooterMakeParameter, 8);
+
+#pragma pack(pop)
+
+#endif

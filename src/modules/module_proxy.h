@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/result.h"
+#include "platform/library.h"
+#include "ztunit/proxies.h"
+
+namespace ztunit {
+
+// The names under which a module exports its entries.
+#define ZT_ENTRY_NAME(Name, count) #Name,
+inline const char* EntryName(CpuEntry entry) {
+  static constexpr const char* Names[] = {ZT_CPU_ENTRIES(ZT_ENTRY_NAME)};
+  return Names[entry];
+}
+inline const char* EntryName(HeaderEntry entry) {
+  static constexpr const char* Names[] = {ZT_HEADER_ENTRIES(ZT_ENTRY_NAME)};
+  return Names[entry];
+}
+inline const char* EntryName(PortEntry entry) {
+  static constexpr const char* Names[] = {ZT_PORT_ENTRIES(ZT_ENTRY_NAME)};
+  return Names[entry == PortEntryRouteOpen ? PortEntryOpen : entry];
+}
+#undef ZT_ENTRY_NAME
+
+// Calls a module's entries through the host's proxy, binding each by name on its first call.
+template <class Proxy, class Entry>
+class ModuleProxy {
+ public:
+  explicit ModuleProxy(Proxy* proxy) : proxy_(proxy) {}
+
+  Result Bind(Entry entry) const {
+    if (proxy_ == nullptr || proxy_->Module == nullptr || proxy_->ModuleObject == nullptr) [[unlikely]] {
+      return UNIT_E_MODULE_NOT_LOADED;
+    }
+    return proxy_->EntryCache[entry] != nullptr ? Success : LookUp(entry);
+  }
+
+  // The entry must be bound.
+  template <class Value, class... Arguments>
+  Value Invoke(Entry entry, Arguments... arguments) const {
+    const auto function = reinterpret_cast<Value (*)(void*, Arguments...)>(proxy_->EntryCache[entry]);
+    return function(proxy_->ModuleObject, arguments...);
+  }
+
+ protected:
+  template <class... Arguments>
+  Result Call(Entry entry, Arguments... arguments) const {
+    ZT_TRY(Bind(entry));
+    return Invoke<Result>(entry, arguments...);
+  }
+
+  // For an entry without a result, which does nothing when it cannot be bound.
+  template <class... Arguments>
+  void Run(Entry entry, Arguments... arguments) const {
+    if (Bind(entry) == Success) Invoke<void>(entry, arguments...);
+  }
+
+  // For an entry that answers a size, which a failure to bind must not be mistaken for.
+  Result SizeGet(Entry entry, uint32_t& size) const {
+    ZT_TRY(Bind(entry));
+    size = Invoke<uint32_t>(entry);
+    return Success;
+  }
+
+ private:
+  [[gnu::cold]] Result LookUp(Entry entry) const {
+    proxy_->EntryCache[entry] = platform::LibraryEntry(proxy_->Module, EntryName(entry));
+    return proxy_->EntryCache[entry] != nullptr ? Success : UNIT_E_ENTRY_MISSING;
+  }
+
+  Proxy* proxy_;
+};
+
+}  // namespace ztunit
