@@ -27,6 +27,7 @@ ZT_PIN_SIZE(CommandOffsets, 8);
      HeaderMakeNetworkTest                the test's kind
      HeaderMakeCCLink, ...EthernetTest,
      HeaderMakeGeneral                    the frame kind and two values of the caller's
+     HeaderMakeXnetKForSLMP,
      HeaderMakeNetworkTestXnetK, ...Ex    a value of the caller's and the frame kind */
 typedef struct HeaderMakeParameter {
   const OpenParameter* Route; /* the open record, with the route of this request */
@@ -45,6 +46,35 @@ typedef struct NetworkTestHeaderParameter {
   uint8_t* Frame;
 } NetworkTestHeaderParameter;
 ZT_PIN_SIZE(NetworkTestHeaderParameter, 11);
+
+/* HEADER HeaderMake and its relatives on the Ethernet links, but for those through an Hmi or to a VnY controller.
+   What each entry finds in Values:
+     HeaderMake                           nothing
+     HeaderMakeEthernetTest               two bytes of the caller's, then 1
+     HeaderMakeCCLink                     two bytes of the caller's, then 0
+     HeaderMakeGeneral                    two 32-bit values of the caller's
+     HeaderMakeXnetKForSLMP,
+     HeaderMakeNetworkTest, ...XnetK(Ex)  a byte of the caller's twice, then 1 */
+typedef struct EtherHeaderRecord {
+  uint8_t Sequence; /* goes into byte 2 of the frame */
+  const OpenParameter* Route;
+  uint32_t DataLength;
+  uint8_t* Frame;
+  uint8_t Kind; /* 0x1C, or 0x3C when no reply is expected; 0 for HeaderMakeNetworkTest */
+  uint8_t Values[8];
+} EtherHeaderRecord;
+ZT_PIN_SIZE(EtherHeaderRecord, 22);
+ZT_PIN_OFFSET(EtherHeaderRecord, Kind, 13);
+
+/* HEADER HeaderMake and HeaderMakeConnectVn on the Ethernet links to a VnY controller. */
+typedef struct EtherHeaderRecordVnY {
+  uint8_t Sequence;
+  const OpenParameter* Route;
+  uint32_t DataLength;
+  uint8_t* Frame;
+  uint32_t Kind; /* 0x1C for HeaderMakeConnectVn; the record of HeaderMake ends before it */
+} EtherHeaderRecordVnY;
+ZT_PIN_SIZE(EtherHeaderRecordVnY, 17);
 
 /* HEADER FooterMake. */
 typedef struct FooterMakeParameter {
