@@ -83,6 +83,25 @@ typedef struct FooterMakeParameter {
 } FooterMakeParameter;
 ZT_PIN_SIZE(FooterMakeParameter, 8);
 
+typedef struct APFooterEntry {
+  uint8_t Tag;
+  uint8_t Length;
+  const void* Data;
+} APFooterEntry;
+ZT_PIN_SIZE(APFooterEntry, 6);
+
+/* HEADER APFooterMake (credentials) and APFooterAppend (the session's trailer): entries for a request's extension. The
+   unit owns the list, which lives for the call. */
+typedef struct APFooterList {
+  uint8_t* Frame;
+  uint32_t CommandOffset;
+  uint32_t DataLength;
+  uint8_t EntryCount;
+  const APFooterEntry* Entries;
+  uint32_t AlignmentCount; /* zero bytes to put between the data and the extension; APFooterAppend only */
+} APFooterList;
+ZT_PIN_SIZE(APFooterList, 21);
+
 #pragma pack(pop)
 
 #endif

@@ -45,6 +45,22 @@ constexpr void StoreU32(ByteSpan data, size_t at, uint32_t value) {
   StoreU16(data, at + 2, value >> 16);
 }
 
+// The ciphers' byte order.
+constexpr uint32_t LoadU32BigEndian(ByteView data, size_t at) {
+  return uint32_t{data[at]} << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
+}
+constexpr void StoreU32BigEndian(ByteSpan data, size_t at, uint32_t value) {
+  data[at] = static_cast<uint8_t>(value >> 24);
+  data[at + 1] = static_cast<uint8_t>(value >> 16);
+  data[at + 2] = static_cast<uint8_t>(value >> 8);
+  data[at + 3] = static_cast<uint8_t>(value);
+}
+
+// Zeroes bytes that are not read again, which a plain fill would let the compiler skip.
+inline void SecretClear(ByteSpan secret) {
+  for (volatile uint8_t& byte : secret) byte = 0;
+}
+
 constexpr uint32_t DivideUp(uint32_t value, uint32_t divisor) { return value / divisor + (value % divisor != 0); }
 constexpr bool InRange(int64_t value, int64_t lowest, int64_t highest) { return value >= lowest && value <= highest; }
 
