@@ -5,5 +5,6 @@ namespace ztunit {
 
 constexpr char CurrentVersionKey[] = R"(SOFTWARE\ORVANTIC\KorvenZentraq\CurrentVersion)";
 constexpr char CommunicationKey[] = R"(SOFTWARE\ORVANTIC\KorvenZentraq\Communication)";
+constexpr char KeyMaterialKey[] = R"(SOFTWARE\ORVANTIC\KorvenZentraq\Communication\Keys)";
 
 }  // namespace ztunit

@@ -2,12 +2,11 @@
 
 #include <iterator>
 
+#include "modules/registry_keys.h"
 #include "platform/registry.h"
 
 namespace ztunit {
 namespace {
-
-constexpr char KeysPath[] = "SOFTWARE\\ORVANTIC\\KorvenZentraq\\Communication\\Keys";
 
 struct Setting {
   const char* Name;
@@ -32,7 +31,7 @@ Result KeyStore::Get(Key key, ByteView& value) {
   if (kept.empty()) {
     ByteVector read(setting.Size);
     size_t size = 0;
-    if (platform::RegistryBinaryRead(KeysPath, setting.Name, read, size) != 0 || size != setting.Size)
+    if (platform::RegistryBinaryRead(KeyMaterialKey, setting.Name, read, size) != 0 || size != setting.Size)
       return UNIT_E_MODULE_VALUE;
     kept.swap(read);
   }
