@@ -24,6 +24,9 @@ class TestRegistry {
   void DeleteKey(const std::string& key);
 
  private:
+  enum class Type { Text, Number, Binary };
+  void Set(const std::string& key, const std::string& name, Type type, const std::vector<uint8_t>& data);
+
   std::string root_;
 };
 

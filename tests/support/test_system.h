@@ -13,6 +13,8 @@ void HostFree(void* block);
 // The folder of the running test program, with its final separator. The stand-in modules are built into it.
 std::string ProgramFolder();
 
+uint32_t ProcessId();
+
 // A new empty folder, removed with its contents at the end of the scope.
 class TemporaryFolder {
  public:

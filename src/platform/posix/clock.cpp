@@ -9,9 +9,15 @@ namespace {
 constexpr uint32_t NanosecondsPerMillisecond = 1'000'000;
 constexpr uint64_t NanosecondsPerSecond = 1'000'000'000;
 
+uint64_t Nanoseconds(clockid_t source) {
+  timespec now{};
+  clock_gettime(source, &now);
+  return now.tv_sec * NanosecondsPerSecond + now.tv_nsec;
+}
+
 }  // namespace
 
-uint32_t TickCount() { return static_cast<uint32_t>(PerformanceCounter() / NanosecondsPerMillisecond); }
+uint32_t TickCount() { return static_cast<uint32_t>(Nanoseconds(CLOCK_BOOTTIME) / NanosecondsPerMillisecond); }
 
 void Sleep(uint32_t milliseconds) {
   timespec rest{milliseconds / 1000, milliseconds % 1000 * NanosecondsPerMillisecond};
@@ -29,10 +35,6 @@ LocalTime LocalTimeNow() {
 
 int32_t ProcessClock() { return static_cast<int32_t>(clock()); }
 
-uint64_t PerformanceCounter() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * NanosecondsPerSecond + now.tv_nsec;
-}
+uint64_t PerformanceCounter() { return Nanoseconds(CLOCK_MONOTONIC); }
 
 }  // namespace ztunit::platform
