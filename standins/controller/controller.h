@@ -1,0 +1,41 @@
+// A small simulated controller. To add a subject: a source file with its handlers and a Serve... function, which the
+// constructor calls, and a member for its state.
+#pragma once
+
+#include <map>
+
+#include "standins/controller/command.h"
+#include "standins/controller/identity.h"
+#include "standins/controller/memory.h"
+#include "standins/controller/security.h"
+
+namespace ztunit::standin {
+
+constexpr uint16_t UnknownCommand = 0x4002;
+constexpr uint16_t HandshakeRequired = 0x4006;
+
+class Controller {
+ public:
+  using Handler = Answer (*)(Controller& controller, const Command& command);
+
+  Controller();
+
+  void Serve(uint16_t code, Handler handler) { handlers_[code] = handler; }
+  bool Serves(const Command& command) const;
+  // Puts the two filler bytes of the compatible layer in front of what the handler answers.
+  Answer Execute(const Command& command);
+
+  ControllerIdentity Identity;
+  DeviceMemory Devices;
+  WorkTables Tables;
+  ControllerSecurity Security;
+
+ private:
+  std::map<uint16_t, Handler> handlers_;
+};
+
+void ServeIdentification(Controller& controller);
+void ServeDevices(Controller& controller);
+void ServeSecurity(Controller& controller);
+
+}  // namespace ztunit::standin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "standins/common/call_log.h"
+#include "standins/common/link.h"
+#include "ztunit/connection.h"
+
+namespace ztunit::standin {
+
+// What CheckPacketCRC answers for a wrong sum.
+constexpr Result PacketCheckFailed = 0x01804001;
+
+// The object of the HEADER stand-in; common/link.h shows its frames.
+struct HeaderStandin {
+  Link Serves;
+  CallLog Calls;  // "HeaderMakeCCLink 14 28 1 2": the data length, then the record's values in their order
+
+  OpenParameter LastRoute{};  // the open record as the last header call showed it
+  uint32_t ExtensionSize = 0;
+};
+
+}  // namespace ztunit::standin
