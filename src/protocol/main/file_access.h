@@ -1,0 +1,67 @@
+// The steps of which the main layer's file sequences are made. Closing and deleting, which some routes replace, are
+// the unit's own FileCloseSafe and FileDeleteSafe.
+#pragma once
+
+#include "protocol/compat/file_commands.h"
+#include "protocol/main/file_commands.h"
+
+namespace ztunit {
+
+// FileOpenSequence, FileNameCheck with the type's extension, and FileSearchCommand: both ways to address the file.
+Result FileLocate(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, FilePath& path, LocatedFile& file);
+
+// FileSearchCommand and FileInformationReadCommand, for short names and T-series paths alike.
+Result FileInformationSearch(MainUnit& unit, const FilePath& file, FileInformation& information);
+
+// Opens a file, falling back on the retry mode and on the second form of the command.
+Result FileOpenSafe(MainUnit& unit, uint16_t mode, const FilePath& file, FileHandle& handle);
+
+// Closes the file after a step and answers the first failure of the two.
+Result FileCloseAfter(MainUnit& unit, FileHandle handle, Result step);
+
+// Runs `work(handle)` on the open file, closes it whatever happens, and answers the first failure.
+template <class Work>
+Result WithOpenFile(MainUnit& unit, uint16_t mode, const FilePath& file, Work work) {
+  FileHandle handle = 0;
+  ZT_TRY(FileOpenSafe(unit, mode, file, handle));
+  return FileCloseAfter(unit, handle, work(handle));
+}
+
+// Transfers in pieces, with progress. Command1833Loop's data holds `bitCount` bits.
+Result FileReadLoop(MainUnit& unit, FileHandle handle, uint32_t offset, ByteSpan data);
+Result FileWriteLoop(MainUnit& unit, FileHandle handle, uint32_t offset, ByteView data);
+Result Command1833Loop(MainUnit& unit, FileHandle handle, uint32_t start, ByteView data, uint32_t bitCount);
+
+// FileReadLoop of the first `size` bytes into new memory. Too large a size is a result, so that the file gets closed.
+Result FileImageRead(MainUnit& unit, FileHandle handle, uint32_t size, ByteVector& image);
+
+// One little-endian field, without progress.
+Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint16_t& value);
+Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint32_t& value);
+
+// The chain of lengths at the head of a program file: three sections in bytes, then the program in 4-byte steps.
+struct FileHeaderLengths {
+  uint16_t Header = 0;
+  uint16_t First = 0;
+  uint16_t Second = 0;
+  uint32_t Steps = 0;
+};
+Result FileHeaderLengthsRead(MainUnit& unit, FileHandle handle, FileHeaderLengths& lengths);
+
+// Creates a file, arranging the drive once if need be.
+Result FileCommandRetryArrange(MainUnit& unit, const FilePath& file, uint32_t size);
+
+// Grows a file to at least `wanted` bytes and reports the size that it then has: an open file, arranging the drive once
+// if need be, or a file of a running controller.
+Result FileSizeAdjust(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size);
+Result RunFileWriteStep(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size);
+
+// Changes the size of a running controller's file by `growth` bytes.
+Result FileInformationOffsetGet(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size);
+
+Result FileDateTimeSetNow(MainUnit& unit, const FilePath& file);
+
+// Reads the CPU's status word. Progress counting is off for the read, and on afterwards.
+Result CpuRunningRead(MainUnit& unit, bool& running);
+
+}  // namespace ztunit

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/main/file_access.h"
+
+namespace ztunit {
+
+// One write to a file, and what it takes to undo it. A step that fails has cleaned up before it answers:
+//
+//   FileUpdate update(unit, file);
+//   ZT_TRY(update.StampKeep());
+//   ZT_TRY(update.OpenOrCreate(size));
+//   ZT_TRY(update.Store(data));
+//   return update.Commit();
+class FileUpdate {
+ public:
+  using Creator = Result (*)(MainUnit& unit, const FilePath& file, uint32_t size);
+
+  FileUpdate(MainUnit& unit, const FilePath& file) : unit_(unit), file_(file) {}
+
+  // Reads the file's entry, if the search finds one, so that its stamp can be put back. Keep takes an entry at hand.
+  Result StampKeep();
+  void Keep(const FileInformation& former) { former_ = former; }
+  const std::optional<FileInformation>& Former() const { return former_; }
+
+  // Opens an existing file for writing.
+  Result Open();
+  FileHandle Handle() const { return handle_; }
+
+  // Opens the file and grows it to `size` bytes, or creates it with that size and opens it.
+  Result OpenOrCreate(uint32_t size, Creator create = FileCommandRetryArrange);
+
+  // The two halves of OpenOrCreate, after Open has succeeded or found no file.
+  Result Grow(uint32_t size);
+  Result Create(uint32_t size, Creator create);
+  bool Oversized() const { return size_ > wanted_; }
+
+  // Writes from offset 0 and cuts the file, if it is longer, to the size given when it was opened.
+  Result Store(ByteView data);
+
+  // Stamps and closes the file. A failed stamp abandons the update; a failed close is just answered.
+  Result Commit();
+
+  // The same for FileWrite and its forms. They delete a new file when the close fails too, and send no close when
+  // something other than the controller made the stamp fail.
+  Result CommitOrDelete();
+
+  // Passes a step's result on, after a failure through Abandon.
+  Result Check(Result step) { return step == Success ? step : Abandon(step); }
+
+  // Puts the stamp back, closes the file, deletes it if it is new, and answers `failure`. Discard leaves the stamp.
+  Result Abandon(Result failure);
+  Result Discard(Result failure);
+  void StampRestore();
+
+ private:
+  Result DeleteIfCreated(Result failure);
+
+  MainUnit& unit_;
+  const FilePath& file_;
+  std::optional<FileInformation> former_;
+  FileHandle handle_ = 0;
+  uint32_t wanted_ = 0;
+  uint32_t size_ = 0;
+  bool created_ = false;
+};
+
+// A Creator for FileWrite's family forms: a program or comment file on drive 0 takes another command while the CPU
+// runs.
+Result FileCreateAware(MainUnit& unit, const FilePath& file, uint32_t size);
+
+}  // namespace ztunit
