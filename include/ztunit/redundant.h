@@ -4,7 +4,7 @@
 #include "ztunit/types.h"
 
 ZT_API ZtResult RedundantAttributeSet(ZtUnit* unit, uint32_t a1, uint32_t a2);
-ZT_API ZtResult CommunicationResultRead(ZtUnit* unit, uint32_t a1, uint32_t a2);
+ZT_API ZtResult CommunicationResultRead(ZtUnit* unit, uint32_t* failedSide, uint32_t* failedSystem);
 ZT_API ZtResult TransientPathChange(ZtUnit* unit, uint32_t a1);
 ZT_API ZtResult TransientPathInformationRefresh(ZtUnit* unit, uint32_t a1);
 ZT_API ZtResult TransientPathInformationSet(ZtUnit* unit, uint32_t a1);

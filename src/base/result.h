@@ -14,7 +14,7 @@ constexpr Result FirstFailure(Result first, Result second) { return first != Suc
 }  // namespace ztunit
 
 // Returns a step's failure to the caller.
-#define ZT_TRY(...)                                                       \
-  do {                                                                    \
-    if (const ::ztunit::Result failure_ = (__VA_ARGS__)) return failure_; \
+#define ZT_TRY(...)                                                                 \
+  do {                                                                              \
+    if (const ::ztunit::Result ztStepFailure = (__VA_ARGS__)) return ztStepFailure; \
   } while (false)

@@ -11,7 +11,7 @@ class PortModule : public ModuleProxy<ZTPortModuleProxy, PortEntry> {
   using ModuleProxy::ModuleProxy;
 
   Result Open(const OpenParameter* parameter) const { return Call(PortEntryOpen, parameter); }
-  Result RouteOpen(uintptr_t value) const { return Call(PortEntryRouteOpen, value); }
+  Result RouteOpen(const OpenParameter* parameter) const { return Call(PortEntryRouteOpen, parameter); }
   Result Close() const { return Call(PortEntryClose); }
   Result Connect() const { return Call(PortEntryConnect); }
   Result Disconnect() const { return Call(PortEntryDisconnect); }

@@ -1,0 +1,136 @@
+// Every controller command, by main and sub code.
+#pragma once
+
+#include "protocol/frame.h"
+
+namespace ztunit::command {
+
+// Identity and state
+constexpr Command CpuModelRead{0x01, 0x01};
+constexpr Command ClockDataRead{0x01, 0x02};
+constexpr Command AccessCode{0x01, 0x03};
+
+// Reading files; network tests
+constexpr Command FileList{0x02, 0x01};
+constexpr Command FileListEx{0x02, 0x02};
+constexpr Command FileSearch{0x02, 0x03};
+constexpr Command DriveInformationRead{0x02, 0x05};
+constexpr Command FileDataRead{0x02, 0x06};
+constexpr Command ProgramDataRead{0x02, 0x08};
+constexpr Command ParameterDataRead{0x02, 0x0A};
+constexpr Command SfcDataRead{0x02, 0x0C};
+constexpr Command LoopTest{0x02, 0x10};
+constexpr Command ConfigurationTest{0x02, 0x20};
+constexpr Command StationOrderTest{0x02, 0x30};
+constexpr Command CommunicationTest{0x02, 0x40};
+
+// Reading devices
+constexpr Command DeviceBatchRead{0x04, 0x01};
+constexpr Command DeviceRandomRead1{0x04, 0x02};
+constexpr Command DeviceRandomRead2{0x04, 0x03};
+constexpr Command DeviceSizeRead{0x04, 0x05};
+constexpr Command DeviceBlockRead{0x04, 0x06};
+
+// Reading memory
+constexpr Command MemoryRead{0x05, 0x02};
+
+// Reading special units
+constexpr Command SpecialUnitRead{0x06, 0x01};
+
+// Parameters
+constexpr Command ParameterActivate{0x07, 0x01};
+
+// Registrations
+constexpr Command MonitorRegist{0x08, 0x01};
+constexpr Command MonitorRead{0x08, 0x02};
+constexpr Command SamplingTraceRegist{0x08, 0x03};
+constexpr Command StatusLatchTraceRegist{0x08, 0x04};
+constexpr Command ScanTimeRegist{0x08, 0x05};
+constexpr Command ProgramListRegist{0x08, 0x06};
+constexpr Command IntProgramListRegist{0x08, 0x07};
+constexpr Command FileLock{0x08, 0x08};
+constexpr Command SfcTraceRegist{0x08, 0x09};
+constexpr Command RandomReadConditionRegist{0x08, 0x0A};
+constexpr Command KeywordRegist{0x08, 0x0B};
+constexpr Command ProgramMonitorRegist{0x08, 0x0E};
+
+// Debugging
+constexpr Command ProgramTraceRegist{0x09, 0x01};
+constexpr Command SimulationRegist{0x09, 0x02};
+constexpr Command PartsRegist{0x09, 0x03};
+constexpr Command PartsRun{0x09, 0x04};
+constexpr Command SkipRunRegist{0x09, 0x05};
+constexpr Command SfcBlockBreakRegist{0x09, 0x06};
+constexpr Command SfcStepBreakRegist{0x09, 0x07};
+constexpr Command SfcBlockRun{0x09, 0x08};
+constexpr Command SfcStepRun{0x09, 0x09};
+constexpr Command SfcOneStepRun{0x09, 0x0A};
+constexpr Command SfcBlockEnd{0x09, 0x0B};
+constexpr Command SfcStepEnd{0x09, 0x0C};
+constexpr Command SfcStepReset{0x09, 0x0D};
+
+// Work devices
+constexpr Command MonitorConditionRead{0x0B, 0x01};
+constexpr Command WorkDeviceWrite{0x0B, 0x03};
+
+// SFC monitor
+constexpr Command SfcActiveBlockRead{0x0C, 0x01};
+constexpr Command SfcActiveStepRead{0x0C, 0x02};
+
+// Operating system
+
+// Relaying
+
+// Remote control
+constexpr Command RemoteRun{0x10, 0x01};
+constexpr Command RemoteStop{0x10, 0x02};
+constexpr Command RemotePause{0x10, 0x03};
+constexpr Command RemoteStepRun{0x10, 0x04};
+constexpr Command RemoteLatchClear{0x10, 0x05};
+constexpr Command RemoteProgramRun{0x10, 0x07};
+constexpr Command RemoteProgramStop{0x10, 0x08};
+
+// Settings
+constexpr Command ClockDataWrite{0x11, 0x01};
+constexpr Command BreakdownHistoryClear{0x11, 0x02};
+
+// Writing files, compatible layer
+constexpr Command DriveFormat{0x12, 0x01};
+constexpr Command FileCreate{0x12, 0x02};
+constexpr Command FileDataWrite{0x12, 0x03};
+constexpr Command FileInformationWrite{0x12, 0x04};
+constexpr Command FileDelete{0x12, 0x05};
+constexpr Command FileCopy{0x12, 0x06};
+constexpr Command DriveArrange{0x12, 0x07};
+constexpr Command ProgramFileWrite{0x12, 0x09};
+constexpr Command DeviceClear{0x12, 0x0A};
+
+// Keywords
+constexpr Command DriveKeyword{0x13, 0x03};
+
+// Writing devices
+constexpr Command DeviceBatchWrite{0x14, 0x01};
+constexpr Command DeviceRandomWrite{0x14, 0x02};
+constexpr Command DeviceAllClear{0x14, 0x05};
+constexpr Command DeviceBlockWrite{0x14, 0x06};
+
+// Writing memory
+constexpr Command MemoryWrite{0x15, 0x01};
+
+// Writing special units
+constexpr Command SpecialUnitWrite{0x16, 0x01};
+
+// Writes during RUN
+constexpr Command ProgramRunWrite1{0x17, 0x01};
+constexpr Command ProgramRunWrite2{0x17, 0x02};
+constexpr Command ProgramRandomRunWrite1{0x17, 0x03};
+constexpr Command ProgramRandomRunWrite2{0x17, 0x04};
+constexpr Command ProgramBlockRunWrite1{0x17, 0x05};
+constexpr Command ProgramBlockRunWrite2{0x17, 0x06};
+
+// Files, main layer
+
+// Never answered
+constexpr Command RemoteReset{0x30, 0x06};
+
+}  // namespace ztunit::command

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+
+#include "protocol/frame.h"
+#include "protocol/limits.h"
+#include "unit/serial_unit.h"
+
+namespace ztunit {
+
+// What the model read tells of the connected CPU, for the access code.
+struct CpuModel {
+  uint32_t CpuType = 0;
+  std::array<uint8_t, 8> HandshakeValue{};
+  uint16_t ParameterAreaBase = 0;
+  uint16_t AccessCodeFlag = 0;  // connect and plain links
+  uint8_t ModelFlag = 0;        // connect and plain links
+  uint16_t CpuModelCode = 0;    // main layer
+  uint8_t CpuModelFlag = 0;     // main layer
+};
+
+// The compatible protocol layer: it serves VnY controllers by itself, and everything that the main layer does not
+// replace.
+class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
+ public:
+  using ZTCommunicationUNITSerial::ZTCommunicationUNITSerial;
+
+  // ---- Exported operations ----
+
+  // Opening and raw data
+
+  // Devices and monitors
+
+  // Traces and debugging
+
+  // Files and drives
+
+  // Programs and parameters
+
+  // Remote control and information
+
+  // Network tests
+
+  // ---- The frame core ----
+
+  virtual Result CommandOffsetGet(CommandOffsets& offsets);
+
+  // Finishers turn the request in FrameBuffer into a frame, fill Pending and give the number of bytes to send.
+  virtual Result FrameFinish(const RequestArea& area, uint32_t& frameLength);
+  virtual Result FrameFinishNetworkTest(uint8_t value, const RequestArea& area, uint32_t& frameLength);
+  virtual Result HeaderMakeNetworkTestCall(uint8_t value, uint32_t dataLength);
+  virtual Result FooterMake1Call(uint32_t commandOffset, uint32_t dataLength);
+
+  // Exchanges send the frame in FrameBuffer. When a reply was due, success leaves it there and ReplyEnd set.
+  virtual Result SendReceive(uint32_t replyOffset, uint32_t frameLength);
+  virtual Result SendReceiveOnce(uint32_t replyOffset, uint32_t frameLength);
+  virtual Result RawSendReceive(int32_t length, const void* data, int32_t& replyLength, void* reply);
+
+  virtual Result TimeOutChangeCall(uint32_t timeout) { return PortProxy.TimeOutChange(timeout); }
+
+  // ---- Steps of the Ethernet links ----
+
+  virtual Result TransportConnect() { return UNIT_E_NOT_SUPPORTED; }
+  virtual Result TransportDisconnect() { return UNIT_E_NOT_SUPPORTED; }
+  virtual Result TransportDataSend(uint32_t /*length*/) { return UNIT_E_NOT_SUPPORTED; }
+  virtual Result TransportReplyReceive(uint32_t /*replyOffset*/, uint32_t /*frameLength*/) {
+    return UNIT_E_NOT_SUPPORTED;
+  }
+  virtual Result RemotePasswordRelease(uint8_t& /*sequence*/) { return UNIT_E_NOT_SUPPORTED; }
+
+  // ---- Steps and executors that the main layer or a route replaces ----
+
+  // Handshakes and serial links
+
+  // Devices and monitors
+
+  // Traces and debugging
+
+  // Files and drives
+
+  // Programs and parameters
+
+  // Remote control and information
+
+  // Network tests
+
+  // ---- State ----
+
+  RequestLimits Limits;
+  PendingRequest Pending;
+  uint32_t ReplyEnd = 0;  // where the last reply's data ends in FrameBuffer: before its padding, entries and footer
+
+  OpenParameter OpenParameterCopy{};
+  uint32_t ProtocolTimeout = 0;  // milliseconds, from the open record
+  uint32_t InitialTimeout = 0;   // milliseconds added to link checks and probes
+  uint32_t BaudRate = 0;
+  uint32_t ReceiveSizeMax = 0;     // the most asked of one receive on Ethernet
+  uint32_t HmiReceiveSizeMax = 0;  // the most read in search of a link check's reply
+  uint8_t EtherSerial = 0;         // sequence byte of the Ethernet links to VnY controllers
+
+  CpuModel Model;
+  std::array<std::array<uint8_t, 4>, 5> DriveKeyword{};
+};
+
+using CompatUnit = ZTCommunicationUNITSerialPlcVnY;
+
+}  // namespace ztunit

@@ -1,0 +1,45 @@
+// The controller's end codes that the module reacts to, in ascending order.
+#pragma once
+
+#include <cstdint>
+
+#include "base/result.h"
+
+namespace ztunit {
+
+enum class EndCode : uint16_t {
+  CommandUnknown = 0x4001,
+  SubCommandUnknown = 0x4002,
+  HandshakeRequired = 0x4006,
+  RemotePasswordLocked = 0x4171,
+  ConfirmationRequired = 0x4176,
+  Busy = 0x4245,
+  BusyLonger = 0x4248,
+  SecurityKeyRequired = 0x4410,
+  RelayPasswordLocked = 0xC201,
+  RelayPasswordRefused = 0xC205,
+  NetworkPasswordLocked = 0xE201,
+  NetworkPasswordRefused = 0xE205,
+};
+
+enum class EndCodeGroup : uint16_t {
+  Controller = 0x4000,
+  CCLink = 0xB000,
+  Ethernet = 0xC000,
+  Xnetk = 0xE000,
+  Xnet = 0xF000,
+};
+
+// Both masks keep bit 23, which every unit error has and no end-code base has: an end code matches whichever exchange
+// reported it, and a unit error never does.
+constexpr bool EndCodeMatch(Result result, EndCode code) {
+  return (result & 0x0080FFFF) == static_cast<uint16_t>(code);
+}
+constexpr bool EndCodeGroupMatch(Result result, EndCodeGroup group) {
+  return (result & 0x0080F000) == static_cast<uint16_t>(group);
+}
+
+constexpr Result EndCodeResult(Result base, uint16_t code) { return code == 0 ? Success : base + code; }
+constexpr Result EndCodeResult(Result base, EndCode code) { return base + static_cast<uint16_t>(code); }
+
+}  // namespace ztunit

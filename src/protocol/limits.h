@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ztunit {
+
+// How much each of the limits that depend on the frame's free space has given up to a trailer or footer.
+struct FrameReserve {
+  uint32_t Bytes = 0;
+  uint32_t Words = 0;
+  uint32_t RandomPoints = 0;
+  uint32_t Dwords = 0;
+  uint32_t FileInfos = 0;
+  uint32_t ProgramInfos = 0;
+};
+
+// The most that one request carries. Operations divide and step by these, so none is ever below 1.
+class RequestLimits {
+ public:
+  uint32_t ByteCountMax = 960;
+  uint32_t ByteCountMax2 = 960;  // of a clear request
+  uint32_t WordCountMax = 480;
+  uint32_t RandomPointMax = 96;
+  uint32_t DwordCountMax = 240;       // program steps
+  uint32_t FileListCountMax = 36;     // 24-byte entries
+  uint32_t FileInfoCountMax = 16;     // 56-byte entries
+  uint32_t ProgramInfoCountMax = 87;  // 22-byte entries
+
+  // The main layer's limits for a target behind another station.
+  void OtherStationSet();
+
+  // Keeps room free in every frame, in place of whatever was kept free before.
+  void Reserve(const FrameReserve& wanted);
+
+ private:
+  FrameReserve reserved_;
+};
+
+}  // namespace ztunit

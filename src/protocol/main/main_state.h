@@ -1,0 +1,94 @@
+// The main layer's state, by concern.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace ztunit {
+
+// What the controller says it can do, read by OpenInitial.
+struct Capabilities {
+  uint16_t SupportFunction1 = 0;
+  uint16_t SupportFunction2 = 0;
+  uint16_t SupportFunction3 = 0;
+  uint16_t SupportFunction4 = 0;
+  uint32_t SupportFunction5 = 0;
+  uint8_t RandomReadMode = 0;
+  uint32_t MonitorPointMax = 480;
+  uint32_t SystemConstructionParam = 0;
+  uint32_t UnitInformationParam = 0;
+};
+
+constexpr uint16_t NoSession = 0xFFFF;
+
+struct Identity {
+  static constexpr uint16_t SessionMarker = 0x596A;
+
+  std::array<uint16_t, 3> Words{};
+
+  bool HasSessionFraming() const { return Words[0] == SessionMarker; }
+  bool IsEncrypted() const { return HasSessionFraming() && Words[1] != 0 && Words[2] != 0; }
+};
+
+// A logged-in user, laid out as in a request and in the host's 18 bytes.
+struct SessionElement {
+  uint16_t AuthSessionId = NoSession;
+  std::array<uint8_t, 16> AuthSessionValue{};
+
+  bool IsHeld() const { return AuthSessionId != NoSession; }
+};
+
+struct SessionState {
+  Identity CpuIdentity;
+  SessionElement User;
+  uint32_t AuthenticationForce = 0;
+  uint16_t SessionWorkValue = 0;
+  std::array<char, 33> LoginUserName{};
+  std::array<char, 33> LoginPassword{};
+};
+
+struct SecurityKeyState {
+  static constexpr uint16_t FirstSequence = 192;
+
+  std::array<uint8_t, 32> SecurityKeyData{};
+  uint16_t SecurityKeySessionId = NoSession;
+  uint16_t SecurityKeySequence = FirstSequence;
+};
+
+// The host's choices among the file commands.
+struct FileOptions {
+  uint32_t LeapYearAdjustFlag = 0;             // 1: stamp 29 February as the 28th
+  uint32_t BackupFlag = 1;                     // chooses the close command of the T forms
+  uint32_t BackupFlag2 = 1;                    // chooses their delete command
+  uint32_t DirectoryDeleteFlag = 0;            // chooses the delete command of the VnZ form
+  uint32_t NewBlockPasswordRetryReadFlag = 0;  // 1: a refused open is tried again in its second form
+  bool SecondFormOpen = false;                 // reads and closes follow the form that opened the file
+};
+
+// What goes into the access footer of every request to a VF controller.
+struct AccessFooterState {
+  uint8_t ApFooterFlags = 0xC0;
+  uint8_t ApFooterKind = 0;
+  std::array<uint8_t, 20> ApFooterData{};
+  std::array<uint8_t, 8> FileWriteSemaphore{};
+  std::array<uint8_t, 16> CpuAccessPassword{};
+};
+
+// The host's values for the exchanges with a general controller.
+struct RelayTypes {
+  uint32_t RequestType = 0;
+  uint32_t RequestSubType = 0;
+  uint32_t RequestType2 = 0;
+  uint32_t RequestSubType2 = 0;
+};
+
+struct PairState {
+  uint32_t RedundantAttribute1 = 2;
+  uint32_t RedundantAttribute2 = 1;  // 0 switches failover on
+  uint32_t RedundantAttribute3 = 1;
+  uint32_t RedundantFailSide = 0;  // 976 or 977: the half that failed
+  uint32_t RedundantFailCode = 0;  // 978 or 979: the same half in the other naming
+  std::array<uint8_t, 302> TransientPathInformation{};
+};
+
+}  // namespace ztunit

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+
+#include "protocol/compat/compat_unit.h"
+#include "protocol/main/main_state.h"
+
+namespace ztunit {
+
+// The main protocol layer, on which every route but the two to a VnY controller stands.
+class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
+ public:
+  explicit ZTCommunicationUNITSerialPlcVn(const Proxies& proxies) : CompatUnit(proxies) {
+    Limits.ByteCountMax = 1920;
+    Limits.WordCountMax = 960;
+    Limits.FileInfoCountMax = 30;
+  }
+
+  uint32_t CommBufferSizeGet() const override { return 4224; }
+
+  // ---- Exported operations ----
+
+  // Opening
+
+  // Security keys and users
+
+  // Devices and monitors
+
+  // Traces and debugging
+
+  // Files and drives
+
+  // Programs and parameters
+
+  // Remote control, information and maintenance
+
+  // Network diagnostics
+
+  // Relays
+
+  // ---- The frame core ----
+
+  Result CommandOffsetGet(CommandOffsets& offsets) override;
+  Result FrameFinish(const RequestArea& area, uint32_t& frameLength) override;
+  Result FrameFinishNetworkTest(uint8_t value, const RequestArea& area, uint32_t& frameLength) override;
+  Result HeaderMakeNetworkTestCall(uint8_t value, uint32_t dataLength) override;
+  Result FooterMake1Call(uint32_t commandOffset, uint32_t dataLength) override;
+  Result SendReceive(uint32_t replyOffset, uint32_t frameLength) override;
+  Result SendReceiveOnce(uint32_t replyOffset, uint32_t frameLength) override;
+
+  virtual Result HeaderMakeCall(uint32_t dataLength, uint8_t headerKind);
+  virtual Result SendReceiveOnceRenegotiate(uint32_t replyOffset, uint32_t frameLength);
+
+  // ---- Steps and executors that this layer or a route replaces ----
+
+  // Handshakes, special finishers and raw exchanges
+
+  // The session
+
+  // Devices and monitors
+
+  // Traces and debugging
+
+  // Files and drives
+
+  // Programs and parameters
+
+  // Remote control, information and maintenance
+
+  // Network diagnostics
+
+  // Relays
+
+  // ---- State ----
+
+  OpenParameter PortOpenParameter{};  // reopens the PORT module and describes the route to the HEADER module
+  std::array<char, 1041> HostName{};  // the Ethernet links' own copy of the host's text
+
+  Capabilities Support;
+  SessionState Session;
+  SecurityKeyState SecurityKey;
+  FileOptions Files;
+  AccessFooterState AccessFooter;
+  RelayTypes Relay;
+  PairState Pair;
+};
+
+using MainUnit = ZTCommunicationUNITSerialPlcVn;
+
+}  // namespace ztunit

@@ -1,0 +1,44 @@
+#include "protocol/request.h"
+
+#include <algorithm>
+
+namespace ztunit {
+
+Request::Request(CompatUnit& unit, Command command) : unit_(unit) {
+  failure_ = Begin();
+  U8(command.Main).U8(command.Sub).U32(0);
+}
+
+Result Request::Begin() {
+  ZT_TRY(unit_.OpenCheck());
+  ZT_TRY(unit_.CommandOffsetGet(offsets_));
+  ZT_TRY(unit_.HeaderProxy.FooterSizeGet1(footerSize_));
+  const ByteSpan frame = unit_.FrameBuffer;
+  if (!Holds(frame, offsets_.Request, footerSize_)) return UNIT_E_SIZE;
+
+  // The last reply must not show through header bytes that the HEADER module leaves alone.
+  std::fill_n(frame.begin(), offsets_.Request, 0);
+  Writer::operator=(Writer(frame.first(frame.size() - footerSize_).subspan(offsets_.Request)));
+  return Success;
+}
+
+Request& Request::Keyword(uint32_t drive) {
+  if (drive < unit_.DriveKeyword.size()) {
+    Put(unit_.DriveKeyword[drive]);
+  } else {
+    Fail(UNIT_E_DRIVE);
+  }
+  return *this;
+}
+
+Request& Request::NoReply() {
+  if (Length() > 0) Written()[0] |= NoReplyBit;
+  return *this;
+}
+
+ByteView Request::ReplyArea() const {
+  const uint32_t end = std::min(unit_.ReplyEnd, unit_.BufferSize());
+  return offsets_.Reply < end ? ByteView(unit_.FrameBuffer).first(end).subspan(offsets_.Reply) : ByteView();
+}
+
+}  // namespace ztunit

@@ -1,0 +1,59 @@
+// Splitting work into requests, and the progress that goes with it.
+#pragma once
+
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "unit/unit.h"
+
+namespace ztunit {
+
+// One request's share, in the transfer's own unit: bytes, words, steps or entries.
+struct Piece {
+  uint32_t Offset;
+  uint32_t Count;
+
+  // The piece's part of the whole transfer's data, which has `width` bytes to the unit.
+  template <class Byte>
+  std::span<Byte> Of(std::span<Byte> data, size_t width = 1) const {
+    return data.subspan(Offset * width, Count * width);
+  }
+};
+
+// Runs `step(Piece)` over `total` units, at most `limit` at a time, from the start upward, until one fails.
+template <class Step>
+Result ForEachPiece(uint32_t total, uint32_t limit, Step step) {
+  for (uint32_t done = 0; done < total;) {
+    const Piece piece{done, std::min(limit, total - done)};
+    ZT_TRY(step(piece));
+    done += piece.Count;
+  }
+  return Success;
+}
+
+// The same, announcing the requests and counting each.
+template <class Step>
+Result Transfer(ZTCommunicationUNIT& unit, uint32_t total, uint32_t limit, Step step) {
+  unit.Status.Expect(DivideUp(total, limit));
+  return ForEachPiece(total, limit, [&](Piece piece) {
+    ZT_TRY(step(piece));
+    unit.Status.Step();
+    return Success;
+  });
+}
+
+// From the end towards the start; the short piece is the one at offset 0.
+template <class Step>
+Result TransferBackwards(ZTCommunicationUNIT& unit, uint32_t total, uint32_t limit, Step step) {
+  return Transfer(unit, total, limit, [&](Piece piece) {
+    return step(Piece{total - piece.Offset - piece.Count, piece.Count});
+  });
+}
+
+// Ends an operation of one step: its success completes the progress.
+inline Result Completed(ZTCommunicationUNIT& unit, Result result) {
+  if (result == Success) unit.Status.Complete();
+  return result;
+}
+
+}  // namespace ztunit

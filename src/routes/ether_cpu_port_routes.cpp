@@ -1,0 +1,37 @@
+// Routes through a controller's own Ethernet port.
+#include "routes/factory.h"
+#include "routes/links/ether_cpu_port.h"
+#include "routes/links/ether_vny.h"
+
+namespace ztunit {
+
+using ZTCommunicationUNITEtherPlcTnToVnHK = VnHKOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
+using ZTCommunicationUNITEtherPlcTn = TnOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
+using ZTCommunicationUNITEtherPlcTnToTFU1 = TFU1OperationSet<ZTCommunicationUNITEtherPlcTn>;
+using ZTCommunicationUNITEtherPlcWToTn = WRouteSet<ZTCommunicationUNITEtherPlcTn>;
+using ZTCommunicationUNITEtherPlcWToTFU1 = WRouteSet<ZTCommunicationUNITEtherPlcTnToTFU1>;
+using ZTCommunicationUNITEtherPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
+using ZTCommunicationUNITEtherPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
+using ZTCommunicationUNITEtherPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
+using ZTCommunicationUNITEtherPlcTnToVnMotion = MotionOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
+using ZTCommunicationUNITEtherPlcTnToVnGeneralController =
+    GeneralControllerOperationSet<ZTCommunicationUNITEtherPlcTnToVnMotion>;
+using ZTCommunicationUNITEtherPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
+using ZTCommunicationUNITEtherPlcTnToVF = VFOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
+
+}  // namespace ztunit
+
+ZT_FACTORY(EtherPlcTnToVnHK)
+ZT_FACTORY(EtherPlcTn)
+ZT_FACTORY(EtherPlcTnToTFU1)
+ZT_FACTORY(EtherPlcWToTn)
+ZT_FACTORY(EtherPlcWToTFU1)
+ZT_FACTORY(EtherPlcTnToVnZ)
+ZT_FACTORY(EtherPlcTnToV0K)
+ZT_FACTORY(EtherPlcTnToVnKR)
+ZT_FACTORY(EtherPlcTnToVnMotion)
+ZT_FACTORY(EtherPlcTnToVnGeneralController)
+ZT_FACTORY(EtherPlcTnToVRU1)
+ZT_FACTORY(EtherPlcTnToVF)
+ZT_FACTORY(EtherPlcTnToVn)
+ZT_FACTORY(EtherPlcTnToVnY)

@@ -1,0 +1,36 @@
+// Routes over the CPU's own serial port, whose link is the main layer's.
+#include "routes/factory.h"
+
+namespace ztunit {
+
+using ZTCommunicationUNITSerialPlcTnToVn = MainUnit;
+using ZTCommunicationUNITSerialPlcTnToVnHK = VnHKOperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
+using ZTCommunicationUNITSerialPlcTn = TnOperationSet<ZTCommunicationUNITSerialPlcTnToVnHK>;
+using ZTCommunicationUNITSerialPlcTnToTFU1 = TFU1OperationSet<ZTCommunicationUNITSerialPlcTn>;
+using ZTCommunicationUNITSerialPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITSerialPlcTnToVnHK>;
+using ZTCommunicationUNITSerialPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITSerialPlcTnToVnHK>;
+using ZTCommunicationUNITSerialPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
+using ZTCommunicationUNITSerialPlcTnToVnMotion = MotionOperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
+using ZTCommunicationUNITSerialPlcTnToVnGeneralController =
+    GeneralControllerOperationSet<ZTCommunicationUNITSerialPlcTnToVnMotion>;
+using ZTCommunicationUNITSerialPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
+using ZTCommunicationUNITSerialPlcTnToVF = VFOperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
+using ZTCommunicationUNITSerialPlcVnHK = VnHKOperationSet<MainUnit>;
+using ZTCommunicationUNITSerialPlcVnToTn = TnOperationSet<ZTCommunicationUNITSerialPlcVnHK>;
+using ZTCommunicationUNITSerialPlcVnToTFU1 = TFU1OperationSet<ZTCommunicationUNITSerialPlcVnToTn>;
+
+}  // namespace ztunit
+
+ZT_FACTORY(SerialPlcTnToVn)
+ZT_FACTORY(SerialPlcTnToVnHK)
+ZT_FACTORY(SerialPlcTn)
+ZT_FACTORY(SerialPlcTnToTFU1)
+ZT_FACTORY(SerialPlcTnToVnZ)
+ZT_FACTORY(SerialPlcTnToV0K)
+ZT_FACTORY(SerialPlcTnToVnKR)
+ZT_FACTORY(SerialPlcTnToVnMotion)
+ZT_FACTORY(SerialPlcTnToVnGeneralController)
+ZT_FACTORY(SerialPlcTnToVRU1)
+ZT_FACTORY(SerialPlcTnToVF)
+ZT_FACTORY(SerialPlcVnToTn)
+ZT_FACTORY(SerialPlcVnToTFU1)

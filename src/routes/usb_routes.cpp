@@ -1,0 +1,40 @@
+// Routes over USB.
+#include "routes/factory.h"
+#include "routes/links/usb.h"
+
+namespace ztunit {
+
+using ZTCommunicationUNITUsbPlcTnToVnHK = VnHKOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
+using ZTCommunicationUNITUsbPlcTn = TnOperationSet<ZTCommunicationUNITUsbPlcTnToVnHK>;
+using ZTCommunicationUNITUsbPlcTFU1 = TFU1OperationSet<ZTCommunicationUNITUsbPlcTn>;
+using ZTCommunicationUNITUsbPlcWToTn = ZTCommunicationUNITUsbPlcTn;
+using ZTCommunicationUNITUsbPlcWToTFU1 = ZTCommunicationUNITUsbPlcTFU1;
+using ZTCommunicationUNITUsbPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITUsbPlcTnToVnHK>;
+using ZTCommunicationUNITUsbPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITUsbPlcTnToVnHK>;
+using ZTCommunicationUNITUsbPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
+using ZTCommunicationUNITUsbPlcTnToVnMotion = MotionOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
+using ZTCommunicationUNITUsbPlcTnToVnGeneralController =
+    GeneralControllerOperationSet<ZTCommunicationUNITUsbPlcTnToVnMotion>;
+using ZTCommunicationUNITUsbPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
+using ZTCommunicationUNITUsbPlcTnToVF = VFOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
+using ZTCommunicationUNITUsbPlcVnHK = VnHKOperationSet<ZTCommunicationUNITUsbPlcVn>;
+using ZTCommunicationUNITUsbPlcVnToTn = TnOperationSet<ZTCommunicationUNITUsbPlcVnHK>;
+using ZTCommunicationUNITUsbPlcVnToTFU1 = TFU1OperationSet<ZTCommunicationUNITUsbPlcVnToTn>;
+
+}  // namespace ztunit
+
+ZT_FACTORY(UsbPlcTnToVnHK)
+ZT_FACTORY(UsbPlcTn)
+ZT_FACTORY(UsbPlcTFU1)
+ZT_FACTORY(UsbPlcWToTn)
+ZT_FACTORY(UsbPlcWToTFU1)
+ZT_FACTORY(UsbPlcTnToVnZ)
+ZT_FACTORY(UsbPlcTnToV0K)
+ZT_FACTORY(UsbPlcTnToVnKR)
+ZT_FACTORY(UsbPlcTnToVnMotion)
+ZT_FACTORY(UsbPlcTnToVnGeneralController)
+ZT_FACTORY(UsbPlcTnToVRU1)
+ZT_FACTORY(UsbPlcTnToVF)
+ZT_FACTORY(UsbPlcVnToTn)
+ZT_FACTORY(UsbPlcVnToTFU1)
+ZT_FACTORY(UsbPlcTnToVn)
