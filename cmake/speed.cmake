@@ -6,8 +6,8 @@ foreach(header algorithm array atomic cstddef cstdint cstring memory optional sp
 endforeach()
 
 find_program(ZTUNIT_CCACHE ccache)
-if(ZTUNIT_CCACHE AND CMAKE_HOST_UNIX AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  # Paths are made relative, so that several checkouts share their results.
+if(ZTUNIT_CCACHE AND CMAKE_HOST_UNIX AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  # Paths are made relative, so that several checkouts share their results. (Clang's precompiled headers do not bear it.)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       ${ZTUNIT_CCACHE})

@@ -1,8 +1,7 @@
 # Sourced by the scripts that need Debian packages.
 
 BUILD_PACKAGES=(cmake g++ ninja-build)
-TEST_PACKAGES=(ccache clang-format dosfstools googletest libgmock-dev libgtest-dev lld mtools)
-FUZZ_PACKAGES=(clang libclang-rt-dev)
+TEST_PACKAGES=(ccache clang clang-format dosfstools googletest libclang-rt-dev libgmock-dev libgtest-dev lld mtools)
 # The last two serve scripts/win32-run where the kernel cannot execute 32-bit code.
 WIN32_PACKAGES=(g++-mingw-w64-i686-posix wine wine64 wine32:i386 gcc-multilib qemu-user)
 
