@@ -1,0 +1,18 @@
+// For the operations that read or write a device of their own choice, such as "SD0".
+#pragma once
+
+#include <span>
+
+#include "base/result.h"
+#include "protocol/units.h"
+
+namespace ztunit {
+
+// The route's own DeviceRead and DeviceWrite, progress included.
+Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words);
+Result DeviceWordsWrite(CompatUnit& unit, const char* name, std::span<const uint16_t> words);
+
+// The route's own BitDeviceON or BitDeviceOFF.
+Result BitDeviceSet(CompatUnit& unit, const char* name, bool on);
+
+}  // namespace ztunit
