@@ -35,6 +35,8 @@ endif()
 add_library(ztunit_options INTERFACE)
 target_include_directories(ztunit_options INTERFACE ${PROJECT_SOURCE_DIR}/include)
 target_compile_options(ztunit_options INTERFACE -Wall -Wextra -Wshadow $<$<BOOL:${ZTUNIT_WERROR}>:-Werror>)
+# Records and tables of cases name only the fields that matter.
+target_compile_options(ztunit_options INTERFACE -Wno-missing-field-initializers)
 # The operation macros cannot know whether they replace a function or introduce it.
 target_compile_options(ztunit_options INTERFACE $<$<COMPILE_LANG_AND_ID:CXX,Clang>:-Wno-inconsistent-missing-override>)
 
