@@ -1,0 +1,190 @@
+// Runs of devices by name, and memory by address.
+#include "protocol/compat/device_access.h"
+
+#include "protocol/compat/compat_unit.h"
+#include "protocol/compat/device_address.h"
+#include "protocol/compat/device_commands.h"
+#include "protocol/compat/device_conversion.h"
+#include "protocol/transfer.h"
+
+namespace ztunit {
+namespace {
+
+// What the count of a run of bit devices stands for.
+enum class BitCount { Words, Points };
+
+// A run of devices, taken in pieces from its end towards its start.
+class BackwardRun {
+ public:
+  Result Begin(CompatUnit& unit, const ZtString* name, int32_t count, int32_t* points, BitCount bitCount) {
+    *points = count;
+    ZT_TRY(bitCount == BitCount::Words ? DeviceConvertCall(unit, name, points, run_)
+                                       : DeviceConvertCallEX(unit, name, points, run_));
+    words_ = count;
+    if (run_.Kind == DEVICE_KIND_BIT && bitCount == BitCount::Points) {
+      words_ = DivideUp(count, BitsPerWord);
+      unusedBits_ = words_ * BitsPerWord - count;
+    }
+    ZT_TRY(MoveToEnd());
+    return count >= 1 ? Success : UNIT_E_SIZE;
+  }
+
+  // Moves back by a piece, and answers the piece's length in the device's own unit.
+  uint32_t StepBack(uint32_t words) {
+    BatchDeviceDescriptor& position = run_.Descriptor;
+    const uint32_t points = PointsIn(words);
+    unusedBits_ = 0;
+    if (HasSplitAddress(position) && position.DeviceCode != device_code::LinearWords) {
+      SplitNumberSet(position, SplitNumberGet(position) - points);
+    } else {
+      position.Address -= points;
+    }
+    return points;
+  }
+
+  const BatchDeviceDescriptor& Position() const { return run_.Descriptor; }
+  uint32_t Words() const { return words_; }
+
+ private:
+  uint32_t PointsIn(uint32_t words) const {
+    if (run_.Descriptor.DeviceCode == device_code::LinearWords) return words;
+    if (run_.Kind == DEVICE_KIND_BIT) return words * BitsPerWord - unusedBits_;
+    return run_.Descriptor.DeviceCode == device_code::FourWordPoints ? DivideUp(words, 4) : words;
+  }
+
+  Result MoveToEnd() {
+    BatchDeviceDescriptor& position = run_.Descriptor;
+    const uint32_t points = PointsIn(words_);
+    const bool wordAddressed = position.DeviceCode != device_code::FourWordPoints;
+    if (position.DeviceCode == device_code::LinearWords || run_.Kind == DEVICE_KIND_BIT) {
+      position.Address += points;
+    } else if (run_.Kind != DEVICE_KIND_WORD) {
+      return UNIT_E_DEVICE_KIND;
+    } else if (wordAddressed && HasSplitAddress(position)) {
+      SplitNumberSet(position, run_.Number + points);
+    } else if (wordAddressed && run_.Number + points > LastShortAddress) {
+      position.DeviceCode2 = position.DeviceCode;
+      position.Address += points;
+    } else {
+      position.Address = (position.Address & ~LastShortAddress) | ((position.Address + points) & LastShortAddress);
+    }
+    return Success;
+  }
+
+  DeviceRun run_;
+  uint32_t words_ = 0;
+  uint32_t unusedBits_ = 0;  // of the last word, until its piece is taken
+};
+
+// Reads into a writable buffer or writes from a constant one, as `send` does.
+template <class Word, class Send>
+Result RunTransfer(CompatUnit& unit, const ZtString* name, int32_t count, int32_t* points, BitCount bitCount,
+                   Word* buffer, Send send) {
+  BackwardRun run;
+  ZT_TRY(run.Begin(unit, name, count, points, bitCount));
+  return TransferBackwards(unit, run.Words(), unit.Limits.WordCountMax, [&](Piece piece) {
+    const uint32_t length = run.StepBack(piece.Count);
+    return send(unit, run.Position(), length, WordsAt(buffer + piece.Offset, piece.Count));
+  });
+}
+
+// Converts every name before anything is sent, and adds up the bytes and the requests.
+Result EntriesCheck(CompatUnit& unit, int32_t count, const DeviceMemoryEntry* entries, uint32_t& size) {
+  if (count < 1) return UNIT_E_SIZE;
+  size = 0;
+  for (const DeviceMemoryEntry& entry : std::span(entries, count)) {
+    DeviceRun run;
+    int32_t points = entry.Count;
+    ZT_TRY(DeviceConvertCall(unit, &entry.Name, &points, run));
+    if (run.Kind == DEVICE_KIND_DWORD) return UNIT_E_DEVICE_KIND;
+    if (!InRange(entry.Count, 0, (UINT32_MAX - size) / 2)) return UNIT_E_SIZE;
+    size += 2 * static_cast<uint32_t>(entry.Count);
+    unit.Status.ProgressTotal += DivideUp(entry.Count, unit.Limits.WordCountMax);
+  }
+  return Success;
+}
+
+template <class Byte, class Send>
+Result MemoryTransfer(CompatUnit& unit, int32_t address, int32_t size, Byte* buffer, Send send) {
+  if (address < 0) return UNIT_E_ADDRESS;
+  if (size < 1) return UNIT_E_SIZE;
+  return Transfer(unit, size, unit.Limits.ByteCountMax,
+                  [&](Piece piece) { return send(unit, address + piece.Offset, piece.Of(BytesAt(buffer, size))); });
+}
+
+}  // namespace
+
+Result CompatUnit::DeviceRead(const ZtString* name, int32_t count, int32_t* points, uint16_t* buffer) {
+  return RunTransfer(*this, name, count, points, BitCount::Words, buffer, DeviceBatchRead);
+}
+
+Result CompatUnit::DeviceWrite(const ZtString* name, int32_t count, int32_t* points, const uint16_t* data) {
+  return RunTransfer(*this, name, count, points, BitCount::Words, data, DeviceBatchWrite);
+}
+
+Result CompatUnit::DeviceReadEX(const ZtString* name, int32_t count, int32_t* points, uint16_t* buffer) {
+  return RunTransfer(*this, name, count, points, BitCount::Points, buffer, DeviceBatchRead);
+}
+
+Result CompatUnit::DeviceWriteEX(const ZtString* name, int32_t count, int32_t* points, const uint16_t* data) {
+  return RunTransfer(*this, name, count, points, BitCount::Points, data, DeviceBatchWrite);
+}
+
+Result CompatUnit::DeviceMemoryRead(uint32_t* size, int32_t count, const DeviceMemoryEntry* entries, uint16_t* buffer) {
+  ZT_TRY(EntriesCheck(*this, count, entries, *size));
+  if (buffer == nullptr) return Success;
+  for (const DeviceMemoryEntry& entry : std::span(entries, count)) {
+    int32_t points = 0;
+    ZT_TRY(DeviceRead(&entry.Name, entry.Count, &points, buffer));
+    buffer += entry.Count;
+  }
+  return Success;
+}
+
+Result CompatUnit::DeviceMemoryWrite(int32_t count, const DeviceMemoryEntry* entries, const uint16_t* data) {
+  uint32_t size = 0;
+  ZT_TRY(EntriesCheck(*this, count, entries, size));
+  for (const DeviceMemoryEntry& entry : std::span(entries, count)) {
+    int32_t points = 0;
+    ZT_TRY(DeviceWrite(&entry.Name, entry.Count, &points, data));
+    data += entry.Count;
+  }
+  return Success;
+}
+
+Result CompatUnit::MemoryRead(int32_t address, int32_t size, void* buffer) {
+  return MemoryTransfer(*this, address, size, buffer, MemoryReadSend);
+}
+
+Result CompatUnit::MemoryWrite(int32_t address, int32_t size, const void* data) {
+  return MemoryTransfer(*this, address, size, data, MemoryWriteSend);
+}
+
+Result CompatUnit::DeviceCheck(void* record) { return CpuProxy.DeviceCheckConvert(record); }
+
+Result CompatUnit::DeviceCheckEX(void* record) { return CpuProxy.DeviceCheckConvertEX(record); }
+
+Result CompatUnit::DeviceSizeCheck(const ZtString* name, uint32_t* words) {
+  BatchDeviceDescriptor device{};
+  ZT_TRY(CpuProxy.DeviceSizeCheckConvert(name, &device));
+  return Completed(*this, DeviceSizeRead(*this, device, *words));
+}
+
+Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words) {
+  const ZtString device{name};
+  int32_t points = 0;
+  return unit.DeviceRead(&device, static_cast<int32_t>(words.size()), &points, words.data());
+}
+
+Result DeviceWordsWrite(CompatUnit& unit, const char* name, std::span<const uint16_t> words) {
+  const ZtString device{name};
+  int32_t points = 0;
+  return unit.DeviceWrite(&device, static_cast<int32_t>(words.size()), &points, words.data());
+}
+
+Result BitDeviceSet(CompatUnit& unit, const char* name, bool on) {
+  const ZtString device{name};
+  return on ? unit.BitDeviceON(&device) : unit.BitDeviceOFF(&device);
+}
+
+}  // namespace ztunit

@@ -1,0 +1,157 @@
+// Several runs of devices in one request.
+#include <algorithm>
+#include <vector>
+
+#include "protocol/compat/device_address.h"
+#include "protocol/compat/device_conversion.h"
+#include "protocol/request.h"
+
+namespace ztunit {
+namespace {
+
+constexpr uint32_t EntryWords = 4;  // a descriptor and a count
+
+// A host's block, or the part of one that a request carries.
+struct Block {
+  BatchDeviceDescriptor First;
+  bool WordDevice;
+  std::span<uint16_t> Words;
+
+  ByteSpan Data() const { return WordsAt(Words.data(), Words.size()); }
+
+  // Splits off the first words and moves on behind them.
+  Block Take(size_t count) {
+    const Block part{First, WordDevice, Words.first(count)};
+    Words = Words.subspan(count);
+    if (!WordDevice) {
+      First.Address += count * BitsPerWord;
+    } else if (HasSplitAddress(First)) {
+      SplitNumberSet(First, SplitNumberGet(First) + count);
+    } else {
+      First.Address += count;
+      if (First.Address > LastShortAddress && First.DeviceCode2 == 0) First.DeviceCode2 = First.DeviceCode;
+    }
+    return part;
+  }
+};
+
+// Deals the host's blocks out to requests, in order.
+class BlockQueue {
+ public:
+  Result Fill(CompatUnit& unit, std::span<const DeviceBlockEntry> entries) {
+    for (const DeviceBlockEntry& entry : entries) {
+      DeviceRun run;
+      int32_t points = entry.Count;
+      ZT_TRY(DeviceConvertCall(unit, &entry.Name, &points, run));
+      if (entry.Count < 0) return UNIT_E_SIZE;
+      blocks_.push_back(
+          {run.Descriptor, run.Kind == DEVICE_KIND_WORD, {entry.Buffer, static_cast<size_t>(entry.Count)}});
+      total_ += entry.Count;
+    }
+    return Success;
+  }
+
+  // Takes at most `entries` blocks that fit `room` words, where each costs `overhead` words besides its data.
+  std::vector<Block> Take(uint32_t room, uint32_t overhead, uint32_t entries) {
+    std::vector<Block> parts;
+    while (next_ < blocks_.size() && room > overhead && parts.size() < entries) {
+      Block& block = blocks_[next_];
+      const size_t words = std::min<size_t>(block.Words.size(), room - overhead);
+      parts.push_back(block.Take(words));
+      room -= overhead + words;
+      taken_ += words;
+      endsSplit_ = !block.Words.empty();
+      if (!endsSplit_) ++next_;
+    }
+    return parts;
+  }
+
+  bool Empty() const { return taken_ == total_; }
+  bool EndsSplit() const { return endsSplit_; }
+  void Report(StatusRecord& status) const { status.Report(taken_, total_); }
+
+ private:
+  std::vector<Block> blocks_;
+  size_t next_ = 0;
+  uint64_t total_ = 0;
+  uint64_t taken_ = 0;
+  bool endsSplit_ = false;
+};
+
+// Requests and replies have the word devices before the others.
+template <class Visit>
+void InWireOrder(std::span<const Block> blocks, Visit visit) {
+  for (const bool wordDevice : {true, false}) {
+    for (const Block& block : blocks) {
+      if (block.WordDevice == wordDevice) visit(block);
+    }
+  }
+}
+
+void CountsPut(Request& request, std::span<const Block> blocks) {
+  const size_t wordBlocks =
+      std::count_if(blocks.begin(), blocks.end(), [](const Block& block) { return block.WordDevice; });
+  request.U16(wordBlocks).U16(blocks.size() - wordBlocks);
+}
+
+Writer& EntryPut(Request& request, const Block& block) {
+  return request.Put(block.First).U16(block.Words.size() * (block.WordDevice ? 1 : BitsPerWord));
+}
+
+Result DeviceBlockRead(CompatUnit& unit, std::span<const Block> blocks) {
+  Request request(unit, command::DeviceBlockRead);
+  CountsPut(request, blocks);
+  size_t size = 0;
+  InWireOrder(blocks, [&](const Block& block) {
+    EntryPut(request, block);
+    size += block.Data().size();
+  });
+  ZT_TRY(request.Exchange());
+
+  Reader reply = request.LayerReply();
+  if (reply.Remaining() < size) return UNIT_E_REPLY_INVALID;
+  InWireOrder(blocks, [&](const Block& block) { reply.CopyTo(block.Data()); });
+  return reply.Check();
+}
+
+Result DeviceBlockWrite(CompatUnit& unit, std::span<const Block> blocks) {
+  Request request(unit, command::DeviceBlockWrite);
+  CountsPut(request, blocks);
+  InWireOrder(blocks, [&](const Block& block) { EntryPut(request, block).Bytes(block.Data()); });
+  return request.Exchange();
+}
+
+}  // namespace
+
+Result CompatUnit::DeviceReadBlocks(uint32_t count, const DeviceBlockEntry* blocks) {
+  BlockQueue queue;
+  ZT_TRY(queue.Fill(*this, {blocks, count}));
+  while (!queue.Empty()) {
+    const std::vector<Block> parts = queue.Take(Limits.WordCountMax, 0, Limits.ByteCountMax / (2 * EntryWords));
+    if (parts.empty()) return UNIT_E_SIZE;
+    ZT_TRY(DeviceBlockRead(*this, parts));
+    queue.Report(Status);
+  }
+  return Success;
+}
+
+Result CompatUnit::DeviceWriteBlocks(uint32_t count, const DeviceBlockEntry* blocks) {
+  BlockQueue queue;
+  ZT_TRY(queue.Fill(*this, {blocks, count}));
+  while (!queue.Empty()) {
+    const std::vector<Block> parts = queue.Take(Limits.WordCountMax, EntryWords, count);
+    if (parts.empty()) return UNIT_E_SIZE;
+    ZT_TRY(DeviceBlockWrite(*this, parts));
+
+    // An outer operation counts blocks, and a split makes one more of them.
+    if (Status.ProgressTotal == 0) {
+      queue.Report(Status);
+    } else if (Status.ProgressMode) {
+      if (queue.EndsSplit()) ++Status.ProgressTotal;
+      Status.Step(parts.size());
+    }
+  }
+  return Success;
+}
+
+}  // namespace ztunit
