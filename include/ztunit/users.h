@@ -7,11 +7,11 @@
 #pragma pack(push, 1)
 
 /* What a login gives. It may be handed to another unit with SetSessionID. */
-typedef struct SessionElement {
+typedef struct UserSession {
   uint16_t Id; /* 0xFFFF for no session */
   uint8_t Value[16];
-} SessionElement;
-ZT_PIN_SIZE(SessionElement, 18);
+} UserSession;
+ZT_PIN_SIZE(UserSession, 18);
 
 typedef struct UserRecord {
   char Name[41];     /* NUL-terminated */
@@ -27,13 +27,13 @@ ZT_PIN_OFFSET(UserRecord, Value, 74);
 /* Logs in with a name of up to 40 bytes. `userNumber` is the number expected, or 0xFFFF for any, and then the user's. A
    failure leaves the former session in place. */
 ZT_API ZtResult UserAuthenticationLogin(ZtUnit* unit, const char* name, const char* password, uint16_t* userNumber,
-                                        SessionElement* session);
+                                        UserSession* session);
 
 /* Logs out with mode 0 or 1. The unit keeps its session until SetSessionID replaces it. */
 ZT_API ZtResult UserAuthenticationLogout(ZtUnit* unit, uint32_t mode);
 
 /* Replaces the unit's session and fits the size of its requests to it. Nothing is sent. */
-ZT_API ZtResult SetSessionID(ZtUnit* unit, const SessionElement* session);
+ZT_API ZtResult SetSessionID(ZtUnit* unit, const UserSession* session);
 
 /* Has the controller erase its security information, which may take a minute, and drops the unit's session. */
 ZT_API ZtResult SecurityInformationInitialize(ZtUnit* unit);

@@ -31,6 +31,13 @@ constexpr bool Holds(ByteView data, uint64_t offset, uint64_t size) {
   return offset <= data.size() && size <= data.size() - offset;
 }
 
+constexpr bool AllZero(ByteView data) {
+  for (const uint8_t byte : data) {
+    if (byte != 0) return false;
+  }
+  return true;
+}
+
 // Little-endian fields at positions that the caller has checked.
 constexpr uint16_t LoadU16(ByteView data, size_t at) { return static_cast<uint16_t>(data[at] | data[at + 1] << 8); }
 constexpr uint32_t LoadU32(ByteView data, size_t at) {

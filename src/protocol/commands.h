@@ -9,6 +9,17 @@ namespace ztunit::command {
 constexpr Command CpuModelRead{0x01, 0x01};
 constexpr Command ClockDataRead{0x01, 0x02};
 constexpr Command AccessCode{0x01, 0x03};
+constexpr Command Handshake{0x01, 0x13};
+constexpr Command AuthenticationAnswer{0x01, 0x14};
+constexpr Command UserLoginChallenge{0x01, 0x31};
+constexpr Command UserLoginAnswer{0x01, 0x32};
+constexpr Command UserInformationCountRead{0x01, 0x33};
+constexpr Command SecurityKeyNameRead{0x01, 0x41};
+constexpr Command SecurityKeyChallenge{0x01, 0x42};
+constexpr Command SecurityKeyAnswer{0x01, 0x43};
+constexpr Command AllUserInfoRead{0x01, 0x60};
+constexpr Command UserInfoRead{0x01, 0x61};
+constexpr Command UserAuthenticationSettingsRead{0x01, 0x63};
 
 // Reading files; network tests
 constexpr Command FileList{0x02, 0x01};
@@ -72,6 +83,7 @@ constexpr Command SfcStepReset{0x09, 0x0D};
 // Work devices
 constexpr Command MonitorConditionRead{0x0B, 0x01};
 constexpr Command WorkDeviceWrite{0x0B, 0x03};
+constexpr Command NewBlockPasswordMode{0x0B, 0x19};
 
 // SFC monitor
 constexpr Command SfcActiveBlockRead{0x0C, 0x01};
@@ -93,6 +105,14 @@ constexpr Command RemoteProgramStop{0x10, 0x08};
 // Settings
 constexpr Command ClockDataWrite{0x11, 0x01};
 constexpr Command BreakdownHistoryClear{0x11, 0x02};
+constexpr Command SecurityInformationInitialize{0x11, 0x30};
+constexpr Command UserLogout{0x11, 0x31};
+constexpr Command UserInformationRegist{0x11, 0x33};
+constexpr Command SecurityKeyRegist{0x11, 0x41};
+constexpr Command SecurityKeyRelease{0x11, 0x42};
+constexpr Command SecurityKeyCancel{0x11, 0x43};
+constexpr Command SecurityKeyForcedRelease{0x11, 0x44};
+constexpr Command UserAuthenticationEnable{0x11, 0x63};
 
 // Writing files, compatible layer
 constexpr Command DriveFormat{0x12, 0x01};

@@ -49,6 +49,7 @@ struct RequestArea {
 // What the finishers note of the last request: how to finish it again, and what its reply must echo.
 struct PendingRequest {
   RequestArea Area;
+  bool Kept = false;  // whether PlainFrameBuffer holds the request as it was before its finishing
   uint16_t FrameSerial = 0;
   uint8_t RequestCommand = 0;    // the main code
   uint8_t RequestSubCode = 0;    // main layer

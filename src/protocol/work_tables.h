@@ -38,7 +38,9 @@ constexpr uint32_t RomMakeInput = 54;
 constexpr uint32_t RomMakeInformation = 55;
 constexpr uint32_t MonitorImage = 57;
 constexpr uint32_t DeviceOperation = 58;
+constexpr uint32_t SecurityKeyInformation = 63;
 constexpr uint32_t LargeDrives = 66;
+constexpr uint32_t SecurityKeyStatus = 76;
 constexpr uint32_t Authentication = 87;
 
 }  // namespace ztunit::work_table

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "crypto/sha256.h"
 #include "protocol/frame.h"
 #include "protocol/limits.h"
 #include "unit/serial_unit.h"
@@ -69,6 +70,9 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   virtual Result RemotePasswordRelease(uint8_t& /*sequence*/) { return UNIT_E_NOT_SUPPORTED; }
 
   // ---- Steps and executors that the main layer or a route replaces ----
+
+  // The key of the keyed answer, into zeroed room.
+  virtual Result ModuleDataSet(uint16_t modelCode, HmacKey& key);
 
   // Handshakes and serial links
 

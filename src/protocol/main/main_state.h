@@ -17,6 +17,8 @@ struct Capabilities {
   uint32_t MonitorPointMax = 480;
   uint32_t SystemConstructionParam = 0;
   uint32_t UnitInformationParam = 0;
+
+  bool OffersUserAuthentication() const { return SupportFunction2 & 0x10; }
 };
 
 constexpr uint16_t NoSession = 0xFFFF;
@@ -53,6 +55,13 @@ struct SecurityKeyState {
   std::array<uint8_t, 32> SecurityKeyData{};
   uint16_t SecurityKeySessionId = NoSession;
   uint16_t SecurityKeySequence = FirstSequence;
+  bool Retrying = false;  // a refused request is being given its one authentication
+
+  bool IsAuthenticated() const { return SecurityKeySessionId != NoSession; }
+  void SessionBegin(uint16_t id) {
+    SecurityKeySessionId = id;
+    SecurityKeySequence = FirstSequence;
+  }
 };
 
 // The host's choices among the file commands.

@@ -16,13 +16,37 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
     Limits.FileInfoCountMax = 30;
   }
 
-  uint32_t CommBufferSizeGet() const override { return 4224; }
+  static constexpr uint32_t FrameBufferSize = 4224;
+  uint32_t CommBufferSizeGet() const override { return FrameBufferSize; }
 
   // ---- Exported operations ----
 
   // Opening
 
   // Security keys and users
+  ZT_SERVE(GetSecurityKeyName);
+  ZT_SERVE(RegistSecurityKey);
+  ZT_SERVE(ReleaseSecurityKey);
+  ZT_SERVE(CompulsionReleaseSecurityKey);
+  ZT_SERVE(CancelAuthenticationSecurityKey);
+  ZT_SERVE(SetSecurityKeyData);
+  ZT_SERVE(GetSecurityKeyData);
+  ZT_SERVE(SetNewBlockPasswordMode);
+  ZT_SERVE(GetNewBlockPasswordMode);
+  ZT_SERVE(SetNewBlockPasswordRetryReadFlag);
+  ZT_SERVE(UserAuthenticationLogin);
+  ZT_SERVE(UserAuthenticationLogout);
+  ZT_SERVE(SetSessionID);
+  ZT_SERVE(SecurityInformationInitialize);
+  ZT_SERVE(SetAuthenticationForceFlag);
+  ZT_SERVE(UserInformationRegist);
+  ZT_SERVE(UserInformationCountRead);
+  ZT_SERVE(UserInfoWithExpDateRead);
+  ZT_SERVE(AllUserInfoExpDateRead);
+  ZT_SERVE(UserAuthenticationSettingsRead);
+  ZT_SERVE(UserAuthenticationSettingsRead2);
+  ZT_SERVE(UserAuthenticationEnable);
+  ZT_SERVE(UserAuthenticationEnable2);
 
   // Devices and monitors
 
@@ -56,6 +80,8 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // Handshakes, special finishers and raw exchanges
 
   // The session
+  Result APFooterFinish(uint32_t commandOffset, uint32_t& dataLength) override;
+  virtual Result AuthenticationKeyGet(uint16_t modelCode, HmacKey& key);
 
   // Devices and monitors
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/main/main_unit.h"
+#include "protocol/main/session/encryption.h"
 #include "protocol/open_parameter.h"
 
 namespace ztunit {
@@ -25,7 +26,7 @@ class VnHKOperationSet : public Base {
 
   Result RequestLimitsSet() override {
     if (TakesSmallRequests(this->PortOpenParameter)) this->Limits.OtherStationSet();
-    return Success;
+    return TrailerLimitsAdjust(*this);
   }
 };
 

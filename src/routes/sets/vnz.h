@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/main/main_unit.h"
+#include "protocol/main/session/security_key.h"
 
 namespace ztunit {
 
@@ -9,6 +10,8 @@ template <class Base>
 class VnZOperationSet : public Base {
  public:
   using Base::Base;
+
+  ZT_FORWARD(AuthenticationSecurityKey, 2, SecurityKeyAuthentication)
 };
 
 }  // namespace ztunit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "ztunit/siblings.h"
 
 namespace ztunit {
 
@@ -15,14 +16,19 @@ enum class ExtensionTag : uint8_t {
   Encryption = 0x83,
 };
 
+// An entry for the HEADER module to add. It points to `record`.
+template <class Record>
+APFooterEntry ExtensionEntry(ExtensionTag tag, const Record& record) {
+  return {static_cast<uint8_t>(tag), sizeof record, &record};
+}
+
 // The tagged entries behind the data of a request or reply: a length byte, 1, the entry count, a (tag, length) pair
 // for each entry, and then their data. The third word of the command area holds their distance from itself.
 class Extension {
  public:
-  static constexpr size_t OffsetAt = 4;
-  static constexpr size_t DataAt = 6;
   static constexpr size_t CountAt = 2;
   static constexpr size_t PairsAt = 3;
+  static constexpr size_t PairSize = 2;
 
   // `area` begins with the main code and ends where the entries must end.
   explicit Extension(ByteSpan area);
@@ -34,7 +40,7 @@ class Extension {
   // Positions in the area. The end is the one that the length byte states.
   size_t Start() const { return start_; }
   size_t End() const { return start_ + 1 + length_; }
-  size_t PairsEnd() const { return start_ + PairsAt + 2 * count_; }
+  size_t PairsEnd() const { return start_ + PairsAt + PairSize * count_; }
   size_t EntriesEnd() const { return entriesEnd_; }
 
   // The length byte; 0 without an extension.

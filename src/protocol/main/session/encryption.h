@@ -1,0 +1,16 @@
+// The encrypted session's framing. The request's side is MainUnit::APFooterFinish.
+#pragma once
+
+#include "base/result.h"
+#include "protocol/units.h"
+
+namespace ztunit {
+
+// Checks and decrypts the reply in FrameBuffer, which must end at ReplyEnd, and lowers ReplyEnd and the frame's length
+// word to the end of the plain data. Once per reply. Does nothing outside an encrypted session.
+Result EncryptedResponseCheck(MainUnit& unit);
+
+// Keeps the room of the session's entries out of the per-request limits.
+Result TrailerLimitsAdjust(MainUnit& unit);
+
+}  // namespace ztunit

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/restore.h"
+#include "protocol/main/main_unit.h"
+
+namespace ztunit {
+
+// Requests go out without the session element.
+class SessionSuspendScope : public Restore<SessionElement> {
+ public:
+  explicit SessionSuspendScope(MainUnit& unit) : Restore(unit.Session.User, SessionElement{}) {}
+};
+
+// Puts CpuIdentity, and with it the framing, back. With an empty identity meanwhile, requests go out plain.
+class IdentityScope : public Restore<Identity> {
+ public:
+  explicit IdentityScope(MainUnit& unit) : Restore(unit.Session.CpuIdentity) {}
+  IdentityScope(MainUnit& unit, const Identity& meanwhile) : Restore(unit.Session.CpuIdentity, meanwhile) {}
+};
+
+}  // namespace ztunit
