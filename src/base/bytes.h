@@ -14,6 +14,8 @@ using ByteVector = std::vector<uint8_t>;
 
 inline ByteSpan BytesAt(void* data, size_t size) { return {static_cast<uint8_t*>(data), size}; }
 inline ByteView BytesAt(const void* data, size_t size) { return {static_cast<const uint8_t*>(data), size}; }
+inline ByteSpan WordsAt(uint16_t* words, size_t count) { return BytesAt(words, 2 * count); }
+inline ByteView WordsAt(const uint16_t* words, size_t count) { return BytesAt(words, 2 * count); }
 inline ByteView BytesOf(std::string_view text) { return BytesAt(text.data(), text.size()); }
 
 // The bytes of a packed record or an array of words. Every supported machine is little-endian, like the wire.

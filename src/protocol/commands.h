@@ -44,6 +44,7 @@ constexpr Command DeviceBlockRead{0x04, 0x06};
 
 // Reading memory
 constexpr Command MemoryRead{0x05, 0x02};
+constexpr Command MemoryRead2{0x05, 0x03};
 
 // Reading special units
 constexpr Command SpecialUnitRead{0x06, 0x01};
@@ -136,6 +137,7 @@ constexpr Command DeviceBlockWrite{0x14, 0x06};
 
 // Writing memory
 constexpr Command MemoryWrite{0x15, 0x01};
+constexpr Command MemoryWrite2{0x15, 0x02};
 
 // Writing special units
 constexpr Command SpecialUnitWrite{0x16, 0x01};

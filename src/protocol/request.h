@@ -53,6 +53,9 @@ class Request : public Writer {
   Reader Reply() const { return Reader(ReplyArea(), field::Data); }
   Reader CompatReply() const { return Reader(ReplyArea(), field::CompatData); }
 
+  // For a command whose two forms differ in nothing but this position: the reader of the unit's own layer.
+  Reader LayerReply() const { return Reader(ReplyArea(), unit_.ReplyDataOffset()); }
+
   // For the steps that add to a request and can fail.
   void Fail(Result failure) { failure_ = FirstFailure(failure_, failure); }
 
@@ -71,5 +74,12 @@ class Request : public Writer {
   uint32_t frameLength_ = 0;
   Result failure_ = Success;
 };
+
+// Exchanges a command that carries one 16-bit value and brings nothing back.
+inline Result ValueSend(CompatUnit& unit, Command command, uint32_t value) {
+  Request request(unit, command);
+  request.U16(value);
+  return request.Exchange();
+}
 
 }  // namespace ztunit

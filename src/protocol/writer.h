@@ -26,6 +26,12 @@ class Writer {
     return Bytes(RecordBytes(record));
   }
 
+  // Packed records, one behind the other.
+  template <class Record>
+  requires std::has_unique_object_representations_v<Record> Writer& Items(std::span<const Record> records) {
+    return Bytes(BytesAt(records.data(), records.size_bytes()));
+  }
+
   Writer& Bytes(ByteView bytes) {
     const ByteSpan target = Take(bytes.size());
     if (!target.empty()) std::copy(bytes.begin(), bytes.end(), target.begin());

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "crypto/sha256.h"
+#include "protocol/compat/point_list.h"
 #include "protocol/frame.h"
 #include "protocol/limits.h"
 #include "unit/serial_unit.h"
@@ -31,6 +32,26 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // Opening and raw data
 
   // Devices and monitors
+  ZT_SERVE(DeviceRead);
+  ZT_SERVE(DeviceWrite);
+  ZT_SERVE(DeviceReadEX);
+  ZT_SERVE(DeviceWriteEX);
+  ZT_SERVE(DeviceMemoryRead);
+  ZT_SERVE(DeviceMemoryWrite);
+  ZT_SERVE(DeviceReadBlocks);
+  ZT_SERVE(DeviceWriteBlocks);
+  ZT_SERVE(DeviceRandomRead);
+  ZT_SERVE(DeviceRandomWrite);
+  ZT_SERVE(BitDeviceON);
+  ZT_SERVE(BitDeviceOFF);
+  ZT_SERVE(DeviceCheck);
+  ZT_SERVE(DeviceCheckEX);
+  ZT_SERVE(DeviceSizeCheck);
+  ZT_SERVE(MemoryRead);
+  ZT_SERVE(MemoryWrite);
+  ZT_SERVE(WorkDeviceRead);
+  ZT_SERVE(WorkDeviceWrite);
+  ZT_SERVE(DeviceMonitorRead);
 
   // Traces and debugging
 
@@ -45,6 +66,7 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // ---- The frame core ----
 
   virtual Result CommandOffsetGet(CommandOffsets& offsets);
+  virtual uint32_t ReplyDataOffset() const { return field::CompatData; }
 
   // Finishers turn the request in FrameBuffer into a frame, fill Pending and give the number of bytes to send.
   virtual Result FrameFinish(const RequestArea& area, uint32_t& frameLength);
@@ -78,6 +100,10 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
 
   // Devices and monitors
 
+  // The address of one of the station's network modules, counted from 1, if it may be used; else UNIT_E_TARGET.
+  virtual Result RemoteEnableCheck(uint32_t entry, uint8_t& network);
+  virtual Result NetworkEnableCheck(uint32_t entry, uint8_t& network, uint8_t& station);
+
   // Traces and debugging
 
   // Files and drives
@@ -104,6 +130,7 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
 
   CpuModel Model;
   std::array<std::array<uint8_t, 4>, 5> DriveKeyword{};
+  PointList MonitorPoints;  // of the last device monitor that was registered
 };
 
 using CompatUnit = ZTCommunicationUNITSerialPlcVnY;

@@ -2,7 +2,7 @@
 
 #include "protocol/compat/compat_unit.h"
 #include "protocol/compat/device_commands.h"
-#include "protocol/compat/staging.h"
+#include "protocol/request.h"
 #include "protocol/transfer.h"
 
 namespace ztunit {
@@ -62,6 +62,17 @@ Result WorkDeviceDataReadLoop(CompatUnit& unit, uint32_t table, uint32_t start, 
   });
 }
 
+Result RunWriteSend(CompatUnit& unit, uint32_t table, uint32_t start, ByteView data) {
+  Request request(unit, command::WorkDeviceWrite);
+  request.U16(table).U16(start).U16(data.size() / 2).Bytes(data);
+  return request.Exchange();
+}
+
+Result RunWriteSendLoop(CompatUnit& unit, uint32_t table, uint32_t start, ByteView data, uint32_t limit) {
+  return Transfer(unit, data.size() / 2, limit,
+                  [&](Piece piece) { return RunWriteSend(unit, table, start + piece.Offset, piece.Of(data, 2)); });
+}
+
 Result SfcDebugStatusGet(CompatUnit& unit, uint32_t start, ByteSpan data) {
   return ForEachPiece(data.size() / 2, unit.Limits.WordCountMax, [&](Piece piece) {
     return DeviceBatchRead(unit, ParameterAreaAt(start + piece.Offset), piece.Count, piece.Of(data, 2));
@@ -78,9 +89,7 @@ Result CompatUnit::WorkDeviceRead(int32_t table, int32_t start, int32_t count, u
 Result CompatUnit::WorkDeviceWrite(int32_t table, int32_t start, int32_t count, const uint16_t* data) {
   uint32_t available = 0;
   ZT_TRY(WorkDeviceTableReadCall(*this, table, start, count, available));
-  return Transfer(*this, count, Limits.WordCountMax, [&](Piece piece) {
-    return RunWriteSend(*this, table, start + piece.Offset, piece.Of(WordsAt(data, count), 2));
-  });
+  return RunWriteSendLoop(*this, table, start, WordsAt(data, count), Limits.WordCountMax);
 }
 
 }  // namespace ztunit

@@ -1,4 +1,4 @@
-// Reading the work-device tables. Positions are in words, and data is whole words.
+// Reading and writing the work-device tables. Positions are in words, and data is whole words.
 #pragma once
 
 #include "base/bytes.h"
@@ -23,6 +23,10 @@ Result WorkDeviceDataRead(CompatUnit& unit, uint32_t table, uint32_t start, Byte
 // In pieces, with progress. `size`, when given, grows by the bytes of each piece.
 Result WorkDeviceDataReadLoop(CompatUnit& unit, uint32_t table, uint32_t start, ByteSpan data,
                               uint32_t* size = nullptr);
+
+// Writes into a table: with one request, or in pieces of `limit` words with progress.
+Result RunWriteSend(CompatUnit& unit, uint32_t table, uint32_t start, ByteView data);
+Result RunWriteSendLoop(CompatUnit& unit, uint32_t table, uint32_t start, ByteView data, uint32_t limit);
 
 // Reads the SFC debug area in pieces, without progress.
 Result SfcDebugStatusGet(CompatUnit& unit, uint32_t start, ByteSpan data);

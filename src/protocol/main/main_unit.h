@@ -65,6 +65,7 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // ---- The frame core ----
 
   Result CommandOffsetGet(CommandOffsets& offsets) override;
+  uint32_t ReplyDataOffset() const override { return field::Data; }
   Result FrameFinish(const RequestArea& area, uint32_t& frameLength) override;
   Result FrameFinishNetworkTest(uint8_t value, const RequestArea& area, uint32_t& frameLength) override;
   Result HeaderMakeNetworkTestCall(uint8_t value, uint32_t dataLength) override;
@@ -84,6 +85,8 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   virtual Result AuthenticationKeyGet(uint16_t modelCode, HmacKey& key);
 
   // Devices and monitors
+  Result RemoteEnableCheck(uint32_t entry, uint8_t& network) override;
+  Result NetworkEnableCheck(uint32_t ordinal, uint8_t& network, uint8_t& station) override;
 
   // Traces and debugging
 
