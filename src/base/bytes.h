@@ -28,6 +28,8 @@ ByteView RecordBytes(const Record& record) {
   return BytesAt(static_cast<const void*>(&record), sizeof record);
 }
 
+inline void Append(ByteVector& bytes, ByteView more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
+
 // Whether `size` bytes from `offset` lie inside the data. Wide arguments keep callers' sums from wrapping.
 constexpr bool Holds(ByteView data, uint64_t offset, uint64_t size) {
   return offset <= data.size() && size <= data.size() - offset;

@@ -1,0 +1,38 @@
+#include "standins/controller/controller.h"
+
+#include "standins/common/extension.h"
+
+namespace ztunit::standin {
+namespace {
+
+bool Identifies(const Command& command) {
+  return command.Code == 0x0101 || command.Code == 0x0103 || command.Code == 0x0113 || command.Code == 0x0114;
+}
+
+// A compatible command that wants no reply says so in its main code.
+uint16_t CodeOf(const Command& command) { return command.Compat ? command.Code & ~(NoReplyFlag << 8) : command.Code; }
+
+}  // namespace
+
+Controller::Controller() {
+  ServeIdentification(*this);
+  ServeDevices(*this);
+  ServeSecurity(*this);
+}
+
+bool Controller::Serves(const Command& command) const { return handlers_.contains(CodeOf(command)); }
+
+Answer Controller::Execute(const Command& command) {
+  if (Identity.Locked && !Identifies(command)) return Refusal(HandshakeRequired);
+  const auto session = command.Extension.find(SessionTag);
+  if (session != command.Extension.end() && !Security.Session.empty() && session->second != Security.Session) {
+    return Refusal(AccessDenied);
+  }
+  if (!Serves(command)) return Refusal(UnknownCommand);
+
+  Answer answer = handlers_[CodeOf(command)](*this, command);
+  if (command.Compat) answer.Data.insert(answer.Data.begin(), 2, 0xFF);
+  return answer;
+}
+
+}  // namespace ztunit::standin
