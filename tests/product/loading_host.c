@@ -22,7 +22,7 @@ static const char* LoadUseAndUnload(void) {
   if (!createUnit || !closeUnit || !deleteUnit) return "lacks an export";
 
   ZtUnit* unit = createUnit(&cpu, &header, &port);
-  if (!unit || closeUnit(unit) != UNIT_E_NOT_OPEN) return "makes no working unit";
+  if (!unit || closeUnit(unit) != UNIT_E_MODULE_NOT_LOADED) return "makes no working unit";
   deleteUnit(unit);
   FreeLibrary(module);
   return GetModuleHandleA(ModuleName) ? "stays loaded" : NULL;

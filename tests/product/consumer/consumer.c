@@ -8,7 +8,7 @@ int main(void) {
 
   if (PortModuleLoad(&port, "", 0xFFFF) != UNIT_E_PORT_ID) return 1;
   ZtUnit* unit = CommunicationUNITSerialPlcTn(&cpu, &header, &port);
-  if (!unit || Close(unit) != UNIT_E_NOT_OPEN) return 2;
+  if (!unit || Close(unit) != UNIT_E_MODULE_NOT_LOADED) return 2;
   DeleteUNIT(unit);
   return 0;
 }
