@@ -38,6 +38,14 @@ Result PasswordRelease(PortStandin& port, const char* entry, uint8_t* sequence) 
 STANDIN_ENTRY PortStandin* CreatePORT() { return new PortStandin; }
 STANDIN_ENTRY void DeletePORT(PortStandin* port) { delete port; }
 
+STANDIN_ENTRY PortStandin* CreateGuardedPORT() {
+  PortStandin* port = CreatePORT();
+  Controller& plc = port->Peer.Plc;
+  plc.Identity.Locked = plc.Identity.Encrypts = true;
+  plc.Security.Users["engineer"] = {"demo-password"};
+  return port;
+}
+
 STANDIN_ENTRY Result Open(PortStandin* port, const void* parameter) { return port->Open(parameter); }
 
 STANDIN_ENTRY Result DataSend(PortStandin* port, const uint8_t* data, uint32_t length) {

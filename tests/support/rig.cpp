@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "standins/common/settings.h"
 #include "support/test_system.h"
 
 namespace ztunit::test {
@@ -33,12 +34,6 @@ Medium MediumOf(std::string_view route) {
   return route.starts_with("Usb") ? Medium::Usb : Medium::Board;
 }
 
-void ModuleRegister(TestRegistry& registry, const std::string& ids, const char* file, const char* creator) {
-  const std::string key = "SOFTWARE\\ORVANTIC\\KorvenZentraq\\Communication\\" + ids;
-  registry.SetText(key, "DLL NAME", file);
-  registry.SetText(key, "Class NAME", creator);
-}
-
 Result UnlessUnserved(Result result) { return result == UNIT_E_NOT_SUPPORTED ? Success : result; }
 
 }  // namespace
@@ -54,11 +49,9 @@ Link LinkOf(std::string_view route) {
 }
 
 Rig::Rig() {
-  Registry.SetText(VersionKey, "InstallPath", ProgramFolder());
-  for (const auto& [name, bytes] : standin::AllKeys()) Registry.SetBinary(KeysKey, name, bytes);
-  ModuleRegister(Registry, "CPU\\0001\\0001\\0001", "StandinCpu.dll", "CreateCPU");
-  ModuleRegister(Registry, "HEADER\\0001\\0001\\0001", "StandinHeader.dll", "CreateHEADER");
-  ModuleRegister(Registry, "PORT\\0001", "StandinPort.dll", "CreatePORT");
+  for (const auto& [key, name, text, bytes] : standin::Settings(ProgramFolder())) {
+    text.empty() ? Registry.SetBinary(key, name, bytes) : Registry.SetText(key, name, text);
+  }
   Load();
 }
 
