@@ -93,6 +93,7 @@ constexpr Command SfcActiveStepRead{0x0C, 0x02};
 // Operating system
 
 // Relaying
+constexpr Command MotionData{0x0E, 0x01};
 
 // Remote control
 constexpr Command RemoteRun{0x10, 0x01};

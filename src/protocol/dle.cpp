@@ -29,6 +29,11 @@ Result DleDouble(ByteSpan buffer, uint32_t bodyEnd, uint32_t& frameLength) {
   return Success;
 }
 
+Result LengthWordCheck(ByteView body, uint32_t offset) {
+  if (!InRange(offset, sizeof(uint16_t), body.size())) return UNIT_E_REPLY_SUM;
+  return LoadU16(body, offset - sizeof(uint16_t)) == body.size() - offset ? Success : UNIT_E_REPLY_SUM;
+}
+
 uint8_t ByteSum(ByteView data) {
   uint8_t sum = 0;
   for (const uint8_t byte : data) sum += byte;
@@ -70,7 +75,8 @@ Result DleDecoder::Put(uint8_t byte) {
   }
   if (size_ == buffer_.size()) return UNIT_E_REPLY_INVALID;
   buffer_[size_++] = byte;
-  return Success;
+  const bool leavesNoRoomForSum = state_ < State::SumHigh && size_ + DleSumSize >= buffer_.size();
+  return leavesNoRoomForSum ? UNIT_E_REPLY_INVALID : Success;
 }
 
 }  // namespace ztunit

@@ -19,6 +19,12 @@ constexpr uint32_t DleFooterSize = DleMarkSize + DleSumSize;
 // frame would outgrow the buffer.
 Result DleDouble(ByteSpan buffer, uint32_t bodyEnd, uint32_t& frameLength);
 
+// A whole frame without its end mark and sum.
+inline ByteView DleBody(ByteView frame) { return frame.first(frame.size() - DleFooterSize); }
+
+// The word before `offset` counts the body's bytes from there on; otherwise UNIT_E_REPLY_SUM.
+Result LengthWordCheck(ByteView body, uint32_t offset);
+
 uint8_t ByteSum(ByteView data);
 
 // Checks the sum digits, in either case, that end an undoubled frame; UNIT_E_REPLY_SUM also for a frame too short to

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "ztunit/siblings.h"
+
 namespace ztunit {
 
 struct Command {
@@ -18,6 +20,10 @@ constexpr uint32_t Extension = 4;      // main layer: where the tagged entries b
 constexpr uint32_t CompatEndCode = 4;  // replies of the compatible layer
 constexpr uint32_t Data = 6;
 constexpr uint32_t CompatData = 8;  // where the compatible executors find their reply data
+
+// From the header kind of a reply, which HeaderSizeGetVn points to.
+constexpr uint32_t KindEndCode = 4;
+constexpr uint32_t KindHeadSize = 6;
 }  // namespace field
 
 // Bits of a main code or a header kind.
@@ -30,12 +36,6 @@ constexpr uint8_t Request = 0x1C;
 constexpr uint8_t Unanswered = Request | NoReplyBit;
 constexpr uint8_t Reply = Request | ReplyBit;
 }  // namespace kind
-
-// Where the command areas begin in FrameBuffer, behind the HEADER module's headers.
-struct CommandOffsets {
-  uint32_t Request = 0;
-  uint32_t Reply = 0;
-};
 
 // A request that stands written in FrameBuffer, as a finisher takes it.
 struct RequestArea {

@@ -4,14 +4,16 @@
 
 namespace ztunit {
 
-Request::Request(CompatUnit& unit, Command command) : unit_(unit) {
-  failure_ = Begin();
+Request::Request(CompatUnit& unit, Command command) : Request(unit, command, nullptr) {}
+
+Request::Request(CompatUnit& unit, Command command, HeaderSizeEntry entry) : unit_(unit) {
+  failure_ = Begin(entry);
   U8(command.Main).U8(command.Sub).U32(0);
 }
 
-Result Request::Begin() {
+Result Request::Begin(HeaderSizeEntry entry) {
   ZT_TRY(unit_.OpenCheck());
-  ZT_TRY(unit_.CommandOffsetGet(offsets_));
+  ZT_TRY(entry == nullptr ? unit_.CommandOffsetGet(offsets_) : (unit_.HeaderProxy.*entry)(&offsets_));
   ZT_TRY(unit_.HeaderProxy.FooterSizeGet1(footerSize_));
   const ByteSpan frame = unit_.FrameBuffer;
   if (!Holds(frame, offsets_.Request, footerSize_)) return UNIT_E_SIZE;

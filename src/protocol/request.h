@@ -14,6 +14,10 @@ class Request : public Writer {
  public:
   Request(CompatUnit& unit, Command command);
 
+  // Behind a header other than the route's, which the given entry sizes.
+  using HeaderSizeEntry = Result (HeaderModule::*)(CommandOffsets*) const;
+  Request(CompatUnit& unit, Command command, HeaderSizeEntry entry);
+
   // The drive's keyword and number, with which file commands begin.
   Request& Drive(uint32_t drive) {
     Keyword(drive).U16(drive);
@@ -65,7 +69,7 @@ class Request : public Writer {
   uint32_t FrameLength() const { return frameLength_; }
 
  private:
-  Result Begin();
+  Result Begin(HeaderSizeEntry entry);
   ByteView ReplyArea() const;
 
   CompatUnit& unit_;

@@ -19,6 +19,12 @@ class ZTCommunicationUNITSerial : public ZTCommunicationUNIT {
 
   Result RouteOpen(uint8_t network, uint8_t station, uint8_t moduleStation, OpenParameter* parameter) override;
 
+  // Ends an Open whose PORT module is open already: a failure closes both again and is passed on.
+  Result CloseOnFailure(Result result) {
+    if (result != Success) ZTCommunicationUNITSerial::Close();
+    return result;
+  }
+
   virtual Result GSMTimeoutSet(const OpenParameter* parameter);
 
   // Milliseconds, all three.

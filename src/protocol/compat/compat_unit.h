@@ -30,6 +30,8 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // ---- Exported operations ----
 
   // Opening and raw data
+  ZT_SERVE(Confirmation);
+  ZT_SERVE(DataSendReceive);
 
   // Devices and monitors
   ZT_SERVE(DeviceRead);
@@ -97,6 +99,7 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   virtual Result ModuleDataSet(uint16_t modelCode, HmacKey& key);
 
   // Handshakes and serial links
+  virtual Result AccessCodeSend();
 
   // Devices and monitors
 
@@ -119,6 +122,8 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   RequestLimits Limits;
   PendingRequest Pending;
   uint32_t ReplyEnd = 0;  // where the last reply's data ends in FrameBuffer: before its padding, entries and footer
+
+  bool Recovering = false;  // inside the handshake that a reply has asked for, which must not start another
 
   OpenParameter OpenParameterCopy{};
   uint32_t ProtocolTimeout = 0;  // milliseconds, from the open record

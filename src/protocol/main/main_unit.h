@@ -22,6 +22,9 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // ---- Exported operations ----
 
   // Opening
+  ZT_SERVE(Open);
+  ZT_SERVE(Confirmation);
+  ZT_SERVE(Confirmation2);
 
   // Security keys and users
   ZT_SERVE(GetSecurityKeyName);
@@ -79,6 +82,32 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // ---- Steps and executors that this layer or a route replaces ----
 
   // Handshakes, special finishers and raw exchanges
+  Result GSMTimeoutSet(const OpenParameter* parameter) override;
+  Result AccessCodeSend() override;
+
+  // The last step of every finisher here but the two general ones. A link that carries whole messages leaves it out.
+  virtual Result FrameDouble(const RequestArea& area, uint32_t& frameLength);
+  virtual Result FrameFinishCCLink(uint16_t ioNumber, uint8_t first, uint8_t second, const RequestArea& area,
+                                   uint32_t& frameLength);
+  virtual Result FrameFinishEtherTest(uint8_t first, uint8_t second, const RequestArea& area, uint32_t& frameLength);
+  virtual Result FrameFinishNetworkTestXnetK(uint8_t value, const RequestArea& area, uint32_t& frameLength);
+  virtual Result FrameFinishNetworkTestXnetKEx(uint8_t value, const RequestArea& area, uint32_t& frameLength);
+  virtual Result FrameFinishGeneral(uint32_t first, uint32_t second, const RequestArea& area, uint32_t& frameLength);
+
+  virtual Result HeaderMakeCCLinkCall(uint16_t ioNumber, uint8_t first, uint8_t second, uint32_t dataLength,
+                                      uint8_t headerKind);
+  virtual Result HeaderMakeEthernetTestCall(uint8_t first, uint8_t second, uint32_t dataLength, uint8_t headerKind);
+  virtual Result HeaderMakeNetworkTestXnetKCall(uint8_t value, uint32_t dataLength, uint8_t headerKind);
+  virtual Result HeaderMakeNetworkTestXnetKExCall(uint8_t value, uint32_t dataLength, uint8_t headerKind);
+  virtual Result HeaderMakeGeneralCall(uint32_t first, uint32_t second, uint32_t dataLength, uint8_t headerKind);
+  virtual void OwnStationMark(OpenParameter& image);
+
+  // Frames around a host's own data get no serial number, and their replies are not matched. The exchanges take the
+  // arguments of RawSendReceive.
+  virtual Result GeneralFrameFinish(const RequestArea& area, uint32_t& frameLength);
+  virtual Result GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength, void* reply);
+  virtual Result SpecialUnitDataFrameFinish(bool replyExpected, const RequestArea& area, uint32_t& frameLength);
+  virtual Result SpecialUnitDataExchange(int32_t length, const void* data, int32_t& replyLength, void* reply);
 
   // The session
   Result APFooterFinish(uint32_t commandOffset, uint32_t& dataLength) override;

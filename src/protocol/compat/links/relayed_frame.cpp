@@ -1,0 +1,67 @@
+#include "protocol/compat/links/relayed_frame.h"
+
+#include "protocol/dle.h"
+#include "protocol/exchange.h"
+#include "protocol/finishing.h"
+#include "protocol/serial_line.h"
+
+namespace ztunit {
+namespace {
+
+Result ReplyReceive(CompatUnit& unit, uint32_t kindOffset, uint32_t replyOffset) {
+  const auto receive = [&](ByteView& body) {
+    ByteView frame;
+    ZT_TRY(DleFrameReceive(unit.PortProxy, unit.FrameBuffer, frame));
+    body = DleBody(frame);
+    return DleSumCheck(frame);
+  };
+  const PendingRequest& pending = unit.Pending;
+  ZT_TRY(ReplyAwait(unit, receive, [&](ByteView body) {
+    const ReplyEcho echo{body, kindOffset, replyOffset};
+    return echo.Kind(pending.RequestCommandEx) && echo.MainCode(pending.RequestCommand) &&
+           echo.Serial(pending.FrameSerial);
+  }));
+  return EndCodeResult(ENDCODE_BASE_MAIN, KindEndCode(unit, kindOffset));
+}
+
+}  // namespace
+
+Result RelayedFrameClose(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength) {
+  uint32_t kindOffset = 0;
+  ZT_TRY(KindOffsetGet(unit, kindOffset));
+  SerialStamp(unit, area.FrameCommandOffset);
+  ZT_TRY(FooterAppend(unit, area, frameLength));
+  unit.Pending.Kept = false;
+  unit.Pending.RequestCommand = unit.FrameBuffer[area.FrameCommandOffset];
+  unit.Pending.RequestCommandEx = unit.FrameBuffer[kindOffset];
+  return Success;
+}
+
+Result PlainConnectFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength) {
+  const OpenParameter route = RoutedCopy(unit.OpenParameterCopy, unit.Target);
+  const HeaderMakeParameter parameter{
+      &route, area.FrameDataLength, unit.FrameBuffer.data(), {HeaderKindTake(unit, area.FrameCommandOffset)}};
+  unit.HeaderProxy.HeaderMakeConnectVn(&parameter);
+  return RelayedFrameClose(unit, area, frameLength);
+}
+
+Result ConnectFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength) {
+  ZT_TRY(PlainConnectFrameFinish(unit, area, frameLength));
+  return DleDouble(unit.FrameBuffer, area.End(), frameLength);
+}
+
+Result ConnectSendReceiveOnce(CompatUnit& unit, uint32_t replyOffset, uint32_t frameLength) {
+  uint32_t kindOffset = 0;
+  ZT_TRY(KindOffsetGet(unit, kindOffset));
+  return LineTurn(unit.PortProxy, [&] {
+    ZT_TRY(unit.PortProxy.DataSend(unit.FrameBuffer.data(), frameLength));
+    return (unit.Pending.RequestCommandEx & NoReplyBit) != 0 ? Success : ReplyReceive(unit, kindOffset, replyOffset);
+  });
+}
+
+Result ConnectRequestExchange(CompatUnit& unit, Request& request) {
+  ZT_TRY(request.Finish([&](const RequestArea& area, uint32_t& size) { return ConnectFrameFinish(unit, area, size); }));
+  return ConnectSendReceiveOnce(unit, request.ReplyOffset(), request.FrameLength());
+}
+
+}  // namespace ztunit

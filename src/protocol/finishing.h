@@ -1,0 +1,63 @@
+// The steps from which every link's finishers are put together.
+#pragma once
+
+#include "platform/frame_serial.h"
+#include "protocol/compat/compat_unit.h"
+
+namespace ztunit {
+
+// An open record as the HEADER module wants it: with the route of this request.
+inline OpenParameter RoutedCopy(OpenParameter parameter, const Route& route) {
+  parameter.NetworkNumber = route.NetworkNumber;
+  parameter.StationNumber = route.StationNumber;
+  parameter.ModuleStationNumber = route.ModuleStationNumber;
+  parameter.ModuleIoNumber = route.ModuleIoNumber;
+  return parameter;
+}
+
+// The same for the headers that leave the module station number as it was opened.
+inline OpenParameter RoutedCopyKeepingModuleStation(const OpenParameter& parameter, const Route& route) {
+  OpenParameter copy = RoutedCopy(parameter, route);
+  copy.ModuleStationNumber = parameter.ModuleStationNumber;
+  return copy;
+}
+
+// Where the header's kind byte stands. The reply's end code behind it is known to lie inside FrameBuffer.
+inline Result KindOffsetGet(CompatUnit& unit, uint32_t& kindOffset) {
+  ZT_TRY(unit.HeaderProxy.HeaderSizeGetVn(&kindOffset));
+  return Holds(unit.FrameBuffer, kindOffset, field::KindHeadSize) ? Success : UNIT_E_SIZE;
+}
+
+// Moves a request's wish for no reply out of its main code and into the header kind.
+inline uint8_t HeaderKindTake(CompatUnit& unit, uint32_t commandOffset) {
+  uint8_t& mainCode = unit.FrameBuffer[commandOffset];
+  const bool unanswered = (mainCode & NoReplyBit) != 0;
+  mainCode &= ~NoReplyBit;
+  return unanswered ? kind::Unanswered : kind::Request;
+}
+
+inline void SerialStamp(CompatUnit& unit, uint32_t commandOffset) {
+  unit.Pending.FrameSerial = platform::FrameSerialAdvance();
+  StoreU16(unit.FrameBuffer, commandOffset + field::Serial, unit.Pending.FrameSerial);
+}
+
+// Notes the three bytes that a reply of the main layer echoes.
+inline void EchoNote(CompatUnit& unit, uint32_t commandOffset, uint32_t kindOffset) {
+  unit.Pending.RequestCommand = unit.FrameBuffer[commandOffset];
+  unit.Pending.RequestSubCode = unit.FrameBuffer[commandOffset + field::SubCode];
+  unit.Pending.RequestCode = unit.FrameBuffer[kindOffset];
+}
+
+inline void FooterMakeCall(CompatUnit& unit, uint32_t commandOffset, uint32_t dataLength) {
+  const FooterMakeParameter parameter{unit.FrameBuffer.data(), commandOffset + dataLength};
+  unit.HeaderProxy.FooterMake(&parameter);
+}
+
+// Has the footer written behind a command area that may have grown, and gives the length of the undoubled frame.
+inline Result FooterAppend(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength) {
+  if (!Holds(unit.FrameBuffer, area.End(), area.FrameFooterSize)) return UNIT_E_SIZE;
+  frameLength = area.End() + area.FrameFooterSize;
+  return unit.FooterMake1Call(area.FrameCommandOffset, area.FrameDataLength);
+}
+
+}  // namespace ztunit

@@ -1,0 +1,189 @@
+// The main layer's frames: the ordinary one, and one for each special header of the HEADER module.
+#include "protocol/main/link/finishers.h"
+
+#include <algorithm>
+
+#include "protocol/dle.h"
+#include "protocol/finishing.h"
+#include "protocol/main/session/security_key.h"
+
+namespace ztunit {
+namespace {
+
+using HeaderEntryCall = Result (HeaderModule::*)(const void*) const;
+
+Result HeaderWrite(MainUnit& unit, HeaderEntryCall entry, const OpenParameter& route, uint32_t dataLength,
+                   uint32_t first, uint32_t second = 0, uint32_t third = 0) {
+  const HeaderMakeParameter parameter{&route, dataLength, unit.FrameBuffer.data(), {first, second, third}};
+  (unit.HeaderProxy.*entry)(&parameter);
+  return Success;
+}
+
+OpenParameter RouteImage(const MainUnit& unit) { return RoutedCopy(unit.PortOpenParameter, unit.Target); }
+
+// What follows the header in a frame whose reply is matched.
+Result StampAndClose(MainUnit& unit, const RequestArea& area, uint32_t& frameLength) {
+  uint32_t kindOffset = 0;
+  ZT_TRY(KindOffsetGet(unit, kindOffset));
+  SerialStamp(unit, area.FrameCommandOffset);
+  ZT_TRY(FooterAppend(unit, area, frameLength));
+  EchoNote(unit, area.FrameCommandOffset, kindOffset);
+  return Success;
+}
+
+// `headerMake(kind)` writes the special header. FrameFinish could not rebuild such a frame, so none is kept.
+template <class HeaderMake>
+Result SpecialFinish(MainUnit& unit, const RequestArea& area, uint32_t& frameLength, HeaderMake headerMake) {
+  unit.Pending.Kept = false;
+  ZT_TRY(headerMake(HeaderKindTake(unit, area.FrameCommandOffset)));
+  ZT_TRY(StampAndClose(unit, area, frameLength));
+  return unit.FrameDouble(area, frameLength);
+}
+
+bool AddressesCpu(uint32_t ioNumber) { return (ioNumber & 0x300) == 0x300; }
+
+}  // namespace
+
+Result MainUnit::CommandOffsetGet(CommandOffsets& offsets) { return HeaderProxy.HeaderSizeGet(&offsets); }
+
+Result MainUnit::HeaderMakeCall(uint32_t dataLength, uint8_t headerKind) {
+  return HeaderWrite(*this, &HeaderModule::HeaderMake, RouteImage(*this), dataLength, headerKind);
+}
+
+Result MainUnit::HeaderMakeNetworkTestCall(uint8_t value, uint32_t dataLength) {
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeNetworkTest, RouteImage(*this), dataLength, value);
+}
+
+Result MainUnit::HeaderMakeCCLinkCall(uint16_t ioNumber, uint8_t first, uint8_t second, uint32_t dataLength,
+                                      uint8_t headerKind) {
+  constexpr uint32_t ByCpuIoTarget = 12;
+  OpenParameter image = RouteImage(*this);
+  if (Target.ModuleIoNumber <= 255 || image.TargetType == ByCpuIoTarget) {
+    image.ModuleIoNumber = PortOpenParameter.ModuleIoNumber;
+    image.CpuIoNumber = ioNumber;
+  } else {
+    image.ModuleIoNumber = ioNumber;
+  }
+  OwnStationMark(image);
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeCCLink, image, dataLength, headerKind, first, second);
+}
+
+Result MainUnit::HeaderMakeEthernetTestCall(uint8_t first, uint8_t second, uint32_t dataLength, uint8_t headerKind) {
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeEthernetTest, RouteImage(*this), dataLength, headerKind, first,
+                     second);
+}
+
+Result MainUnit::HeaderMakeGeneralCall(uint32_t first, uint32_t second, uint32_t dataLength, uint8_t headerKind) {
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeGeneral, RouteImage(*this), dataLength, headerKind, first, second);
+}
+
+Result MainUnit::HeaderMakeNetworkTestXnetKCall(uint8_t value, uint32_t dataLength, uint8_t headerKind) {
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeNetworkTestXnetK, RouteImage(*this), dataLength, value,
+                     headerKind);
+}
+
+Result MainUnit::HeaderMakeNetworkTestXnetKExCall(uint8_t value, uint32_t dataLength, uint8_t headerKind) {
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeNetworkTestXnetKEx, RouteImage(*this), dataLength, value,
+                     headerKind);
+}
+
+void MainUnit::OwnStationMark(OpenParameter& image) {
+  if (image.NetworkNumber == 0 && image.StationNumber == station::Connected) image.OwnStationFlag = 1;
+}
+
+Result MainUnit::FooterMake1Call(uint32_t commandOffset, uint32_t dataLength) {
+  FooterMakeCall(*this, commandOffset, dataLength);
+  return Success;
+}
+
+Result MainUnit::FrameDouble(const RequestArea& area, uint32_t& frameLength) {
+  return DleDouble(FrameBuffer, area.End(), frameLength);
+}
+
+void RequestKeep(MainUnit& unit, const RequestArea& area) {
+  unit.Pending.Area = area;
+  unit.Pending.Kept = true;
+  std::copy_n(unit.FrameBuffer.begin(), area.End(), unit.PlainFrameBuffer.begin());
+}
+
+Result MainUnit::FrameFinish(const RequestArea& area, uint32_t& frameLength) {
+  RequestKeep(*this, area);
+  RequestArea grown = area;
+  const uint32_t offset = area.FrameCommandOffset;
+  ZT_TRY(SecurityKeyAttach(*this, offset, grown.FrameDataLength));
+  ZT_TRY(HeaderMakeCall(grown.FrameDataLength, HeaderKindTake(*this, offset)));
+  ZT_TRY(APFooterFinish(offset, grown.FrameDataLength));
+  ZT_TRY(StampAndClose(*this, grown, frameLength));
+  return FrameDouble(grown, frameLength);
+}
+
+// A network test has no header kind: its main code comes back in that place.
+Result MainUnit::FrameFinishNetworkTest(uint8_t value, const RequestArea& area, uint32_t& frameLength) {
+  Pending.Kept = false;
+  ZT_TRY(HeaderMakeNetworkTestCall(value, area.FrameDataLength));
+  SerialStamp(*this, area.FrameCommandOffset);
+  ZT_TRY(FooterAppend(*this, area, frameLength));
+  EchoNote(*this, area.FrameCommandOffset, area.FrameCommandOffset);
+  Pending.RequestCommand |= ReplyBit;
+  return FrameDouble(area, frameLength);
+}
+
+Result MainUnit::FrameFinishCCLink(uint16_t ioNumber, uint8_t first, uint8_t second, const RequestArea& area,
+                                   uint32_t& frameLength) {
+  return SpecialFinish(*this, area, frameLength, [&](uint8_t headerKind) {
+    return HeaderMakeCCLinkCall(ioNumber, first, second, area.FrameDataLength, headerKind);
+  });
+}
+
+Result MainUnit::FrameFinishEtherTest(uint8_t first, uint8_t second, const RequestArea& area, uint32_t& frameLength) {
+  return SpecialFinish(*this, area, frameLength, [&](uint8_t headerKind) {
+    return HeaderMakeEthernetTestCall(first, second, area.FrameDataLength, headerKind);
+  });
+}
+
+Result MainUnit::FrameFinishNetworkTestXnetK(uint8_t value, const RequestArea& area, uint32_t& frameLength) {
+  return SpecialFinish(*this, area, frameLength, [&](uint8_t headerKind) {
+    return HeaderMakeNetworkTestXnetKCall(value, area.FrameDataLength, headerKind);
+  });
+}
+
+Result MainUnit::FrameFinishNetworkTestXnetKEx(uint8_t value, const RequestArea& area, uint32_t& frameLength) {
+  return SpecialFinish(*this, area, frameLength, [&](uint8_t headerKind) {
+    return HeaderMakeNetworkTestXnetKExCall(value, area.FrameDataLength, headerKind);
+  });
+}
+
+Result MainUnit::FrameFinishGeneral(uint32_t first, uint32_t second, const RequestArea& area, uint32_t& frameLength) {
+  Pending.Kept = false;
+  ZT_TRY(HeaderMakeGeneralCall(first, second, area.FrameDataLength, kind::Request));
+  ZT_TRY(StampAndClose(*this, area, frameLength));
+  return DleDouble(FrameBuffer, area.End(), frameLength);
+}
+
+Result MainUnit::GeneralFrameFinish(const RequestArea& area, uint32_t& frameLength) {
+  ZT_TRY(HeaderMakeCall(area.FrameDataLength, kind::Request));
+  ZT_TRY(FooterAppend(*this, area, frameLength));
+  return DleDouble(FrameBuffer, area.End(), frameLength);
+}
+
+Result SpecialUnitDataFrameMake(MainUnit& unit, bool replyExpected, RequestArea& area, uint32_t& frameLength) {
+  ZT_TRY(unit.HeaderMakeCall(area.FrameDataLength, replyExpected ? kind::Request : kind::Unanswered));
+  if (AddressesCpu(unit.PortOpenParameter.CpuIoNumber) || AddressesCpu(unit.Target.ModuleIoNumber)) {
+    // The session's check value leaves out the serial number, which here is the host's own.
+    if (!Holds(unit.FrameBuffer, area.FrameCommandOffset, field::Data)) return UNIT_E_SIZE;
+    const uint32_t serialAt = area.FrameCommandOffset + field::Serial;
+    const uint16_t serial = LoadU16(unit.FrameBuffer, serialAt);
+    StoreU16(unit.FrameBuffer, serialAt, 0);
+    ZT_TRY(unit.APFooterFinish(area.FrameCommandOffset, area.FrameDataLength));
+    StoreU16(unit.FrameBuffer, serialAt, serial);
+  }
+  return FooterAppend(unit, area, frameLength);
+}
+
+Result MainUnit::SpecialUnitDataFrameFinish(bool replyExpected, const RequestArea& area, uint32_t& frameLength) {
+  RequestArea grown = area;
+  ZT_TRY(SpecialUnitDataFrameMake(*this, replyExpected, grown, frameLength));
+  return FrameDouble(grown, frameLength);
+}
+
+}  // namespace ztunit

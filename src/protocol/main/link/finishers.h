@@ -1,0 +1,14 @@
+// The parts of the main layer's finishers that links with a framing of their own reuse.
+#pragma once
+
+#include "protocol/main/main_unit.h"
+
+namespace ztunit {
+
+// Keeps a request as it was written, in PlainFrameBuffer and Pending, so that it can be finished again.
+void RequestKeep(MainUnit& unit, const RequestArea& area);
+
+// All of SpecialUnitDataFrameFinish but the doubling. `area` grows by the session's entries.
+Result SpecialUnitDataFrameMake(MainUnit& unit, bool replyExpected, RequestArea& area, uint32_t& frameLength);
+
+}  // namespace ztunit

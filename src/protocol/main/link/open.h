@@ -1,0 +1,27 @@
+// The steps of the main layer's Open, which the other serial links rearrange.
+#pragma once
+
+#include "protocol/link_check.h"
+#include "protocol/main/main_unit.h"
+
+namespace ztunit {
+
+// The target type of a CPU behind a relaying device that passes the line through.
+constexpr uint32_t PassThroughTarget = 99;
+
+// Several stations share the line: there is no speed to agree and no handshake.
+bool IsMultidrop(const OpenParameter& parameter);
+
+// Takes the smaller limits for another station, settles the station number in the host's record, and keeps the
+// record and its time-out.
+Result OpenParameterTake(MainUnit& unit, OpenParameter& parameter);
+
+// Allocates the buffers, leaving the PORT module closed, and writes their size into both records.
+Result BuffersOpen(MainUnit& unit, OpenParameter& parameter);
+
+Result LinkCheck(MainUnit& unit, LinkCheckReply& reply);
+
+// Opens the PORT module at a speed that the controller takes, or leaves it closed.
+Result BaudRateNegotiate(MainUnit& unit, LinkCheckReply& reply);
+
+}  // namespace ztunit
