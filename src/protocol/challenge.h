@@ -29,6 +29,17 @@ class HandshakeAnswers {
   ByteView expectedReply_;
 };
 
+// `command(unit, step, answer, reply)` sends one answer; only the first step has a reply to read.
+template <class Unit, class Command>
+Result MutualHandshake(Unit& unit, uint8_t mode, ChallengeView challenge, Command command) {
+  HandshakeAnswers answers;
+  HandshakeAnswers::Block reply{};
+  ZT_TRY(answers.Make(unit.Keys, mode, challenge));
+  ZT_TRY(command(unit, 1, answers.First, &reply));
+  ZT_TRY(answers.ReplyCheck(reply));
+  return command(unit, 2, answers.Second, nullptr);
+}
+
 // The keyed answer.
 Result KeyedAnswerMake(KeyStore& keys, const HmacKey& key, ChallengeView challenge, Digest& answer);
 

@@ -2,14 +2,37 @@
 
 #include <algorithm>
 
-#include "protocol/request.h"
+#include "protocol/compat/links/relayed_frame.h"
 
 namespace ztunit {
 namespace {
 
 constexpr bool InKeyFamily(uint16_t modelCode) { return (modelCode & 0xECC0) == 0x0440; }
 
+Result HandshakeCommandVnY(CompatUnit& unit, uint8_t step, const HandshakeAnswers::Block& answer,
+                           HandshakeAnswers::Block* reply) {
+  Request request(unit, command::Handshake, &HeaderModule::HeaderSizeGetConnectVn);
+  request.U16(step).Put(answer);
+  ZT_TRY(ConnectRequestExchange(unit, request));
+  return reply != nullptr ? request.CompatReply().Read(*reply) : Success;
+}
+
 }  // namespace
+
+Result PeerHandshakeVnY(CompatUnit& unit, uint8_t mode, ChallengeView challenge) {
+  return MutualHandshake(unit, mode, challenge, HandshakeCommandVnY);
+}
+
+Result AuthenticationAnswerVnY(CompatUnit& unit, uint16_t modelCode, ChallengeView challenge) {
+  HmacKey key{};
+  Digest answer;
+  ZT_TRY(unit.ModuleDataSet(modelCode, key));
+  ZT_TRY(KeyedAnswerMake(unit.Keys, key, challenge, answer));
+
+  Request request(unit, command::AuthenticationAnswer, &HeaderModule::HeaderSizeGetConnectVn);
+  request.Put(answer);
+  return ConnectRequestExchange(unit, request);
+}
 
 Result ModuleKeyGet(CompatUnit& unit, Key selector, HmacKey& key) {
   uint32_t value = 0;

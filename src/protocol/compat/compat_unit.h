@@ -100,6 +100,8 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
 
   // Handshakes and serial links
   virtual Result AccessCodeSend();
+  virtual Result ConnectFrameFinish(const RequestArea& area, uint32_t& frameLength);
+  virtual Result ConnectSendReceiveOnce(uint32_t replyOffset, uint32_t frameLength);
 
   // Devices and monitors
 

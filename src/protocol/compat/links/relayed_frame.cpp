@@ -45,23 +45,23 @@ Result PlainConnectFrameFinish(CompatUnit& unit, const RequestArea& area, uint32
   return RelayedFrameClose(unit, area, frameLength);
 }
 
-Result ConnectFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength) {
-  ZT_TRY(PlainConnectFrameFinish(unit, area, frameLength));
-  return DleDouble(unit.FrameBuffer, area.End(), frameLength);
+Result CompatUnit::ConnectFrameFinish(const RequestArea& area, uint32_t& frameLength) {
+  ZT_TRY(PlainConnectFrameFinish(*this, area, frameLength));
+  return DleDouble(FrameBuffer, area.End(), frameLength);
 }
 
-Result ConnectSendReceiveOnce(CompatUnit& unit, uint32_t replyOffset, uint32_t frameLength) {
+Result CompatUnit::ConnectSendReceiveOnce(uint32_t replyOffset, uint32_t frameLength) {
   uint32_t kindOffset = 0;
-  ZT_TRY(KindOffsetGet(unit, kindOffset));
-  return LineTurn(unit.PortProxy, [&] {
-    ZT_TRY(unit.PortProxy.DataSend(unit.FrameBuffer.data(), frameLength));
-    return (unit.Pending.RequestCommandEx & NoReplyBit) != 0 ? Success : ReplyReceive(unit, kindOffset, replyOffset);
+  ZT_TRY(KindOffsetGet(*this, kindOffset));
+  return LineTurn(PortProxy, [&] {
+    ZT_TRY(PortProxy.DataSend(FrameBuffer.data(), frameLength));
+    return (Pending.RequestCommandEx & NoReplyBit) != 0 ? Success : ReplyReceive(*this, kindOffset, replyOffset);
   });
 }
 
 Result ConnectRequestExchange(CompatUnit& unit, Request& request) {
-  ZT_TRY(request.Finish([&](const RequestArea& area, uint32_t& size) { return ConnectFrameFinish(unit, area, size); }));
-  return ConnectSendReceiveOnce(unit, request.ReplyOffset(), request.FrameLength());
+  ZT_TRY(request.Finish([&](const RequestArea& area, uint32_t& size) { return unit.ConnectFrameFinish(area, size); }));
+  return unit.ConnectSendReceiveOnce(request.ReplyOffset(), request.FrameLength());
 }
 
 }  // namespace ztunit

@@ -8,11 +8,8 @@ namespace ztunit {
 // What follows the header in each of them, but for the doubling.
 Result RelayedFrameClose(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength);
 
-// The connect frame, without and with the doubling.
+// The connect frame without the doubling.
 Result PlainConnectFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength);
-Result ConnectFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength);
-
-Result ConnectSendReceiveOnce(CompatUnit& unit, uint32_t replyOffset, uint32_t frameLength);
 
 // Finishes and exchanges, once, a request that was begun with HeaderSizeGetConnectVn.
 Result ConnectRequestExchange(CompatUnit& unit, Request& request);

@@ -83,12 +83,7 @@ Result AccessHandshakeRepeat(MainUnit& unit) {
 }
 
 Result PeerHandshake(MainUnit& unit, uint8_t mode, ChallengeView challenge) {
-  HandshakeAnswers answers;
-  ZT_TRY(answers.Make(unit.Keys, mode, challenge));
-  HandshakeAnswers::Block reply{};
-  ZT_TRY(HandshakeCommand(unit, 1, answers.First, &reply));
-  ZT_TRY(answers.ReplyCheck(reply));
-  return HandshakeCommand(unit, 2, answers.Second, nullptr);
+  return MutualHandshake(unit, mode, challenge, HandshakeCommand);
 }
 
 Result ChallengeAnswer(MainUnit& unit, const LinkCheckReply& link) {

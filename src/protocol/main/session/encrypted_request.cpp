@@ -64,7 +64,7 @@ class RequestSealer {
     return EntryAppend(ExtensionEntry(ExtensionTag::Encryption, block));
   }
 
-  // Puts the extension on a multiple of four bytes, and the frame's end too, and adds the two check values.
+  // Aligns the extension to four bytes and adds the two check values.
   Result TrailerAppend() {
     const Extension before(area_);
     if (!before.Valid() || !before.Present()) return UNIT_E_SIZE;
