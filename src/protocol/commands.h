@@ -84,6 +84,7 @@ constexpr Command SfcStepReset{0x09, 0x0D};
 // Work devices
 constexpr Command MonitorConditionRead{0x0B, 0x01};
 constexpr Command WorkDeviceWrite{0x0B, 0x03};
+constexpr Command CpuListSearch{0x0B, 0x11};
 constexpr Command NewBlockPasswordMode{0x0B, 0x19};
 
 // SFC monitor

@@ -22,9 +22,14 @@ inline bool TakesSmallRequests(const OpenParameter& parameter) {
   return parameter.ConnectionType == connection::PerExchange || IsOtherStation(parameter);
 }
 
-// Network 0 has only the connected station; on another network, station 0 is rewritten in the host's record.
+// Network 0 has only the connected station.
+inline Result StationNumberCheck(const OpenParameter& parameter) {
+  return parameter.NetworkNumber != 0 || parameter.StationNumber == station::Connected ? Success : UNIT_E_STATION;
+}
+
+// The same; on another network, station 0 is rewritten in the host's record.
 inline Result StationNumberSettle(OpenParameter& parameter) {
-  if (parameter.NetworkNumber == 0) return parameter.StationNumber == station::Connected ? Success : UNIT_E_STATION;
+  ZT_TRY(StationNumberCheck(parameter));
   if (parameter.StationNumber == 0) parameter.StationNumber = station::Control;
   return Success;
 }

@@ -1,12 +1,13 @@
 // Routes through a controller's own Ethernet port.
 #include "routes/factory.h"
 #include "routes/links/ether_cpu_port.h"
+#include "routes/links/ether_tn.h"
 #include "routes/links/ether_vny.h"
 
 namespace ztunit {
 
 using ZTCommunicationUNITEtherPlcTnToVnHK = VnHKOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
-using ZTCommunicationUNITEtherPlcTn = TnOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
+using ZTCommunicationUNITEtherPlcTn = TnOperationSet<EtherTnLink<ZTCommunicationUNITEtherPlcTnToVnHK>>;
 using ZTCommunicationUNITEtherPlcTnToTFU1 = TFU1OperationSet<ZTCommunicationUNITEtherPlcTn>;
 using ZTCommunicationUNITEtherPlcWToTn = WRouteSet<ZTCommunicationUNITEtherPlcTn>;
 using ZTCommunicationUNITEtherPlcWToTFU1 = WRouteSet<ZTCommunicationUNITEtherPlcTnToTFU1>;

@@ -1,13 +1,15 @@
 // Routes over a direct Ethernet connection.
 #include "routes/factory.h"
 #include "routes/links/ether_direct.h"
+#include "routes/links/ether_tn.h"
 #include "routes/links/ether_vny.h"
 
 namespace ztunit {
 
 using ZTCommunicationUNITEtherDirectPlcTnToVn = EtherDirectLink<ZTCommunicationUNITEtherPlcTnToVn>;
 using ZTCommunicationUNITEtherDirectPlcTnToVnHK = VnHKOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
-using ZTCommunicationUNITEtherDirectPlcTn = TnOperationSet<VnHKForms<ZTCommunicationUNITEtherDirectPlcTnToVn>>;
+using ZTCommunicationUNITEtherDirectPlcTn =
+    TnOperationSet<EtherDirectTnLink<VnHKForms<ZTCommunicationUNITEtherDirectPlcTnToVn>>>;
 using ZTCommunicationUNITEtherDirectPlcTnToTFU1 = TFU1OperationSet<ZTCommunicationUNITEtherDirectPlcTn>;
 using ZTCommunicationUNITEtherDirectPlcWToTn = WRouteSet<ZTCommunicationUNITEtherDirectPlcTn>;
 using ZTCommunicationUNITEtherDirectPlcWToTFU1 = WRouteSet<ZTCommunicationUNITEtherDirectPlcTnToTFU1>;

@@ -10,6 +10,8 @@
 
 namespace ztunit {
 
+struct ModelReply;
+
 // What the model read tells of the connected CPU, for the access code.
 struct CpuModel {
   uint32_t CpuType = 0;
@@ -85,9 +87,11 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
 
   // ---- Steps of the Ethernet links ----
 
+  virtual Result EtherConfirmation(ModelReply& /*model*/) { return UNIT_E_NOT_SUPPORTED; }
   virtual Result TransportConnect() { return UNIT_E_NOT_SUPPORTED; }
   virtual Result TransportDisconnect() { return UNIT_E_NOT_SUPPORTED; }
   virtual Result TransportDataSend(uint32_t /*length*/) { return UNIT_E_NOT_SUPPORTED; }
+  virtual Result TransportDataReceive(ByteView& /*frame*/) { return UNIT_E_NOT_SUPPORTED; }
   virtual Result TransportReplyReceive(uint32_t /*replyOffset*/, uint32_t /*frameLength*/) {
     return UNIT_E_NOT_SUPPORTED;
   }

@@ -166,7 +166,7 @@ Result MainUnit::GeneralFrameFinish(const RequestArea& area, uint32_t& frameLeng
   return DleDouble(FrameBuffer, area.End(), frameLength);
 }
 
-Result SpecialUnitDataFrameMake(MainUnit& unit, bool replyExpected, RequestArea& area, uint32_t& frameLength) {
+Result SpecialUnitDataEnclose(MainUnit& unit, bool replyExpected, RequestArea& area) {
   ZT_TRY(unit.HeaderMakeCall(area.FrameDataLength, replyExpected ? kind::Request : kind::Unanswered));
   if (AddressesCpu(unit.PortOpenParameter.CpuIoNumber) || AddressesCpu(unit.Target.ModuleIoNumber)) {
     // The session's check value leaves out the serial number, which here is the host's own.
@@ -177,12 +177,13 @@ Result SpecialUnitDataFrameMake(MainUnit& unit, bool replyExpected, RequestArea&
     ZT_TRY(unit.APFooterFinish(area.FrameCommandOffset, area.FrameDataLength));
     StoreU16(unit.FrameBuffer, serialAt, serial);
   }
-  return FooterAppend(unit, area, frameLength);
+  return Success;
 }
 
 Result MainUnit::SpecialUnitDataFrameFinish(bool replyExpected, const RequestArea& area, uint32_t& frameLength) {
   RequestArea grown = area;
-  ZT_TRY(SpecialUnitDataFrameMake(*this, replyExpected, grown, frameLength));
+  ZT_TRY(SpecialUnitDataEnclose(*this, replyExpected, grown));
+  ZT_TRY(FooterAppend(*this, grown, frameLength));
   return FrameDouble(grown, frameLength);
 }
 

@@ -8,7 +8,7 @@ namespace ztunit {
 // Keeps a request as it was written, in PlainFrameBuffer and Pending, so that it can be finished again.
 void RequestKeep(MainUnit& unit, const RequestArea& area);
 
-// All of SpecialUnitDataFrameFinish but the doubling. `area` grows by the session's entries.
-Result SpecialUnitDataFrameMake(MainUnit& unit, bool replyExpected, RequestArea& area, uint32_t& frameLength);
+// All of SpecialUnitDataFrameFinish but the footer and the doubling. `area` grows by the session's entries.
+Result SpecialUnitDataEnclose(MainUnit& unit, bool replyExpected, RequestArea& area);
 
 }  // namespace ztunit

@@ -1,0 +1,85 @@
+#include "routes/links/ether_module.h"
+
+#include "protocol/finishing.h"
+#include "protocol/main/link/exchanges.h"
+
+namespace ztunit {
+
+using namespace ethernet;
+
+Result EtherUnit::OpenParameterKeep(OpenParameter& parameter) {
+  const std::string_view name = parameter.HostName != nullptr ? parameter.HostName : "";
+  if (name.size() >= HostName.size()) return UNIT_E_SIZE;
+  HostName[name.copy(HostName.data(), name.size())] = '\0';
+
+  parameter.BufferSize = CommBufferSizeGet();
+  PortOpenParameter = parameter;
+  PortOpenParameter.HostName = HostName.data();
+  ProtocolTimeout = parameter.TimeOut;
+  return Success;
+}
+
+Result EtherUnit::Open(OpenParameter* parameter) {
+  ZT_TRY(StationNumberSettle(*parameter));
+  ZT_TRY(OpenParameterKeep(*parameter));
+  Result result = ZTCommunicationUNITSerial::Open(parameter);
+  if (ConnectsPerExchange()) result = FirstFailure(result, PortProxy.Disconnect());
+  ZT_TRY(result);
+
+  if (TakesSmallRequests(*parameter)) {
+    Limits.OtherStationSet();
+    ReceiveSizeMax = 1024;
+  }
+  return Success;
+}
+
+Result EtherUnit::Connect() { return ConnectsPerExchange() ? Success : PortProxy.Connect(); }
+Result EtherUnit::Disconnect() { return ConnectsPerExchange() ? Success : PortProxy.Disconnect(); }
+
+Result EtherUnit::RemoteReset(signature::ParameterOf<0, decltype(::RemoteReset)> parameter) {
+  return IsStream() ? UNIT_E_NOT_SUPPORTED : Base::RemoteReset(parameter);
+}
+
+Result EtherUnit::RemoteSystemReset(signature::ParameterOf<0, decltype(::RemoteReset)> parameter) {
+  return IsStream() ? UNIT_E_NOT_SUPPORTED : Base::RemoteSystemReset(parameter);
+}
+
+Result EtherUnit::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
+  const PasswordRecovery recovery{{EndCode::RelayPasswordLocked, EndCode::NetworkPasswordLocked}, false, EtherSerial2};
+  const Result result = Exchange(*this, PortOpenParameter, replyOffset, frameLength, ReplyIsDue(), recovery);
+  if (result != Success) return SecurityKeyRecover(*this, result, replyOffset);
+  return ReplyIsDue() ? EncryptedResponseCheck(*this) : Success;
+}
+
+Result EtherUnit::TransportReplyReceive(uint32_t replyOffset, uint32_t /*frameLength*/) {
+  constexpr int FirstReadThatRefuses = 3;
+  EchoPositions echo{.Command = replyOffset};
+  ZT_TRY(KindOffsetGet(*this, echo.Kind));
+
+  ByteView frame;
+  ZT_TRY(ReplyAssemble(*this, frame, [&](ByteView held, int reads) {
+    if (reads >= FirstReadThatRefuses && ConnectsPerExchange() && HasFlag(held, RefusedFlag)) return Verdict::Refused;
+    return EchoVerdict(*this, held, echo, IsStream());
+  }));
+  if (ConnectsPerExchange()) ZT_TRY(Acknowledge(*this, frame));
+  ++EtherSerial2;
+  ReplyEnd = IsStream() ? StreamReplySize(frame) : static_cast<uint32_t>(frame.size());
+  return EndCodeResult(ENDCODE_BASE_MAIN, KindEndCode(*this, echo.Kind));
+}
+
+Result EtherUnit::EtherDataSendReceive(const RawExchange& exchange) {
+  return AddressedRawExchange(*this, PortOpenParameter, exchange);
+}
+
+Result EtherUnit::DataSendReceive(int32_t length, const void* data, int32_t* replyLength, void* reply) {
+  ZT_TRY(RawRequestWrite(*this, SeriesCode2, EtherSerial2, length, data, *replyLength));
+  return EtherDataSendReceive({PrefixSize + length, *replyLength, reply, RawMode::Prefixed});
+}
+
+// The T-series routes' own raw exchange, with its echo check, is not used for this.
+Result EtherUnit::SpecialUnitDataExchange(int32_t length, const void* /*data*/, int32_t& replyLength, void* /*reply*/) {
+  ZT_TRY(EtherUnit::EtherDataSendReceive(FramedExchange(length, replyLength)));
+  return RawResponseCheck();
+}
+
+}  // namespace ztunit

@@ -1,0 +1,29 @@
+#include "routes/links/ethernet/identification.h"
+
+#include "protocol/reader.h"
+#include "protocol/writer.h"
+
+namespace ztunit::ethernet {
+
+Result LinkRequestWrite(CompatUnit& unit, LinkRequest request) {
+  ZT_TRY(unit.OpenCheck());
+  return Writer(unit.FrameBuffer).U8(LinkRequestSeries).U16(0).Put(request).Check();
+}
+
+Result CpuModelReadEther(CompatUnit& unit, const OpenParameter& parameter, ModelTest challenges, ModelReply& model) {
+  ZT_TRY(LinkRequestWrite(unit, LinkRequest::Model));
+  Connection connection(unit, ChannelFor(parameter, Channel::Transport));
+  ZT_TRY(connection.Open());
+  ZT_TRY(unit.TransportDataSend(LinkRequestSize));
+  ByteView frame;
+  ZT_TRY(unit.TransportDataReceive(frame));
+  ZT_TRY(connection.Close());
+
+  Reader reply(frame, LinkRequestSize);
+  ZT_TRY(reply.Read(model.ModelCode));
+  if (!challenges(model.ModelCode)) return Success;
+  const uint32_t length = reply.U16();
+  return reply.At(PrefixSize + length).Read(model.Mode, model.Challenge);
+}
+
+}  // namespace ztunit::ethernet
