@@ -19,6 +19,7 @@ constexpr Command SecurityKeyChallenge{0x01, 0x42};
 constexpr Command SecurityKeyAnswer{0x01, 0x43};
 constexpr Command AllUserInfoRead{0x01, 0x60};
 constexpr Command UserInfoRead{0x01, 0x61};
+constexpr Command CpuIdentityRead{0x01, 0x62};
 constexpr Command UserAuthenticationSettingsRead{0x01, 0x63};
 
 // Reading files; network tests
@@ -41,6 +42,8 @@ constexpr Command DeviceRandomRead1{0x04, 0x02};
 constexpr Command DeviceRandomRead2{0x04, 0x03};
 constexpr Command DeviceSizeRead{0x04, 0x05};
 constexpr Command DeviceBlockRead{0x04, 0x06};
+constexpr Command AnonymousDeviceRead{0x04, 0x20};
+constexpr Command DeviceTableDataRead{0x04, 0x21};
 
 // Reading memory
 constexpr Command MemoryRead{0x05, 0x02};

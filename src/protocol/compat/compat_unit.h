@@ -32,6 +32,10 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // ---- Exported operations ----
 
   // Opening and raw data
+  ZT_SERVE(Open);
+  ZT_SERVE(OpenInitial);
+  ZT_SERVE(OpenStatusRead);
+  ZT_SERVE(OpenStatusWrite);
   ZT_SERVE(Confirmation);
   ZT_SERVE(DataSendReceive);
 

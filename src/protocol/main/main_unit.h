@@ -23,6 +23,8 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
 
   // Opening
   ZT_SERVE(Open);
+  ZT_SERVE(OpenInitial);
+  ZT_SERVE(WorkDeviceRead2);
   ZT_SERVE(Confirmation);
   ZT_SERVE(Confirmation2);
 

@@ -42,7 +42,16 @@ Result SpecialFinish(MainUnit& unit, const RequestArea& area, uint32_t& frameLen
 
 bool AddressesCpu(uint32_t ioNumber) { return (ioNumber & 0x300) == 0x300; }
 
+bool TargetsByCpuIo(const MainUnit& unit) {
+  constexpr uint32_t CpuIoTargetType = 12;
+  return unit.Target.ModuleIoNumber <= 255 || unit.PortOpenParameter.TargetType == CpuIoTargetType;
+}
+
 }  // namespace
+
+uint32_t TargetIoGet(const MainUnit& unit) {
+  return TargetsByCpuIo(unit) ? unit.PortOpenParameter.CpuIoNumber : unit.Target.ModuleIoNumber;
+}
 
 Result MainUnit::CommandOffsetGet(CommandOffsets& offsets) { return HeaderProxy.HeaderSizeGet(&offsets); }
 
@@ -56,9 +65,8 @@ Result MainUnit::HeaderMakeNetworkTestCall(uint8_t value, uint32_t dataLength) {
 
 Result MainUnit::HeaderMakeCCLinkCall(uint16_t ioNumber, uint8_t first, uint8_t second, uint32_t dataLength,
                                       uint8_t headerKind) {
-  constexpr uint32_t ByCpuIoTarget = 12;
   OpenParameter image = RouteImage(*this);
-  if (Target.ModuleIoNumber <= 255 || image.TargetType == ByCpuIoTarget) {
+  if (TargetsByCpuIo(*this)) {
     image.ModuleIoNumber = PortOpenParameter.ModuleIoNumber;
     image.CpuIoNumber = ioNumber;
   } else {

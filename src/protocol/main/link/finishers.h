@@ -5,6 +5,9 @@
 
 namespace ztunit {
 
+// The I/O number that chooses the target CPU.
+uint32_t TargetIoGet(const MainUnit& unit);
+
 // Keeps a request as it was written, in PlainFrameBuffer and Pending, so that it can be finished again.
 void RequestKeep(MainUnit& unit, const RequestArea& area);
 
