@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/families/open_initial.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
 #include "protocol/open_parameter.h"
@@ -11,6 +12,8 @@ template <class Base>
 class VnHKForms : public Base {
  public:
   using Base::Base;
+
+  ZT_FORWARD(OpenInitial, 2, OpenInitialTn)
 };
 
 // Routes to a VnHK controller, and the base of most others.
