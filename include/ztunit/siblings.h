@@ -76,6 +76,15 @@ typedef struct EtherHeaderRecordVnY {
 } EtherHeaderRecordVnY;
 ZT_PIN_SIZE(EtherHeaderRecordVnY, 17);
 
+/* HEADER HeaderMakeNetworkTest on the plain serial link. */
+typedef struct PlainNetworkTestParameter {
+  const OpenParameter* Route;
+  uint32_t DataLength;
+  uint8_t* Frame;
+  uint8_t Kind;
+} PlainNetworkTestParameter;
+ZT_PIN_SIZE(PlainNetworkTestParameter, 13);
+
 /* HEADER FooterMake. */
 typedef struct FooterMakeParameter {
   uint8_t* Frame;

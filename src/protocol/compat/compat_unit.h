@@ -141,6 +141,7 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   uint32_t BaudRate = 0;
   uint32_t ReceiveSizeMax = 0;     // the most asked of one receive on Ethernet
   uint32_t HmiReceiveSizeMax = 0;  // the most read in search of a link check's reply
+  uint8_t LinkHeaderByte = 0;      // goes before each frame of the direct and plain links
   uint8_t EtherSerial = 0;         // sequence byte of the Ethernet links to VnY controllers
 
   CpuModel Model;

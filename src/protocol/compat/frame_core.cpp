@@ -96,14 +96,18 @@ Result CompatUnit::SendReceiveOnce(uint32_t /*replyOffset*/, uint32_t frameLengt
   });
 }
 
-// A controller that asks for the handshake again gets it, but the request is left to the host to repeat.
-Result CompatUnit::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
-  const auto attempt = [&] { return SendReceiveOnce(replyOffset, frameLength); };
-  const Result result = Resend(*this, frameLength, attempt, [&](Result failure, bool /*last*/) {
-    if (!LineFaultRetries(*this, failure)) return false;
-    PortProxy.RetryCountWrite(0);
+Result LineExchange(CompatUnit& unit, uint32_t replyOffset, uint32_t frameLength) {
+  const auto attempt = [&] { return unit.SendReceiveOnce(replyOffset, frameLength); };
+  return Resend(unit, frameLength, attempt, [&](Result failure, bool /*last*/) {
+    if (!LineFaultRetries(unit, failure)) return false;
+    unit.PortProxy.RetryCountWrite(0);
     return true;
   });
+}
+
+// A controller that asks for the handshake again gets it, but the request is left to the host to repeat.
+Result CompatUnit::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
+  const Result result = LineExchange(*this, replyOffset, frameLength);
   if (EndCodeMatch(result, EndCode::HandshakeRequired) && !Recovering) {
     const Result repeated = HandshakeRepeat(*this);
     ReplyEnd = 0;
