@@ -1,0 +1,134 @@
+#include <cstring>
+
+#include "support/unit_test.h"
+
+namespace ztunit::test {
+namespace {
+
+class Encryption : public UnitTest {
+ protected:
+  Encryption() { Plc().Identity.Encrypts = true; }
+
+  void SessionSet(uint16_t id) {
+    UserSession session{.Id = id};
+    std::memcpy(session.Value, "a session value!", sizeof session.Value);
+    ASSERT_EQ(SetSessionID(Unit, &session), Success);
+  }
+
+  // The words that one request of a long read asks for.
+  uint16_t WordsPerRequest() {
+    Words words(2000);
+    int32_t points = 0;
+    Forget();
+    EXPECT_EQ(DeviceRead(Unit, Name("D0"), 2000, &points, words.data()), Success);
+    return Fields(Commands().at(0)).Skip(6).U16();
+  }
+};
+
+// The cipher texts and check values in this file were computed with other tools.
+TEST_F(Encryption, RequestsAreSealedByteForByte) {
+  Start();
+  const std::string data = "11 31 serial 14 00 | c1 53 63 58 4e a4 74 6c b7 e5 60 c5 27 33 0f fc | 00 00 | ";
+  const std::string block = "| 01 01 07 a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 aa ab ac ad ae af 0e | 02 00 | a8 3f b9 c9 | ";
+
+  EXPECT_EQ(UserAuthenticationLogout(Unit, 1), Success);
+  EXPECT_EQ(Port().Calls.Take({"DataSend"}),
+            Like("DataSend ... " + data + "29 01 04 | 83 14 80 02 81 04 82 05" + block + "00 a5 c3 b9 9b"));
+
+  SessionSet(0x21);
+  On("11 31 ...").Reply("");
+  EXPECT_EQ(UserAuthenticationLogout(Unit, 1), Success);
+  EXPECT_EQ(Port().Calls.Take({"DataSend"}), Like("DataSend ... " + data +
+                                                  "3c 01 05 | 02 12 83 14 80 02 81 04 82 04 | "
+                                                  "21 00 f3 5f 3e 5e d8 a4 2e ad 53 94 f3 69 20 9c 54 93" +
+                                                  block + "55 5a cc a4"));
+}
+
+TEST_F(Encryption, DataOfEveryLengthGoThereAndBack) {
+  for (const char* route : {"EtherPlcTn", "SerialPlcTn"}) {
+    Reset();
+    Plc().Identity.Encrypts = true;
+    Start(route);
+    for (const int32_t count : {1, 3, 4, 5, 7, 8, 9, 1000}) {
+      SCOPED_TRACE(route + std::string(" ") + std::to_string(count));
+      Words words(count);
+      int32_t points = 0;
+      EXPECT_EQ(DeviceWrite(Unit, Name("D0"), count, &points, SomeWords(count).data()), Success);
+      EXPECT_EQ(DeviceRead(Unit, Name("D0"), count, &points, words.data()), Success);
+      EXPECT_EQ(words, SomeWords(count));
+      for (const Command& command : Commands()) EXPECT_TRUE(command.Encrypted);
+    }
+  }
+}
+
+TEST_F(Encryption, NothingIsSentWhenARequestCannotBeSealed) {
+  Start();
+  for (const char* entry : {"APFooterAppend", "DummyPacketMake"}) {
+    Header().Calls.Fail(entry, 0x01804321);
+    EXPECT_EQ(UserAuthenticationLogout(Unit, 0), 0x01804321u) << entry;
+  }
+  EXPECT_EQ(Port().Calls.Count("DataSend"), 0u);
+
+  for (const size_t size : {511, 513}) {
+    Registry.SetBinary(KeysKey, "AESKeyTable", ByteVector(size));
+    Create("EtherPlcTn");
+    EXPECT_EQ(Connected(), UNIT_E_MODULE_VALUE);
+  }
+}
+
+TEST_F(Encryption, AChangedReplyFailsItsCheck) {
+  Start();
+  On("0b 19 ...").Reply("34 12");
+  // In the dummy packet's check value, the vector, and the cipher text.
+  for (const size_t fromEnd : {1, 20, 50}) {
+    Port().Tamper = [=](ByteVector& frame) { frame[frame.size() - fromEnd] ^= 1; };
+    uint16_t mode = 0;
+    EXPECT_EQ(GetNewBlockPasswordMode(Unit, &mode), UNIT_E_REPLY_CRC) << fromEnd;
+    EXPECT_EQ(mode, 0);
+  }
+}
+
+TEST_F(Encryption, NoFieldOfAReplysExtensionIsTrusted) {
+  Start();
+  const std::string cipher = "12 00 | 35 ca f1 d5 62 40 d5 09 40 47 4b af dd 04 a9 69 | ";
+  const std::string block = "18 01 01 83 14 | 01 01 ";
+  const struct {
+    const char* What;
+    std::string Reply;
+    Result Answer;
+  } cases[] = {
+      {"the last key", cipher + block + "1f 00*16 0e", Success},
+      {"no extension", "00 00 | 34 12", Success},
+      {"check values of 0", "04 00 | 34 12 | 0e 01 02 81 04 82 04 | 00*4 ff*4", Success},
+      {"a key beyond the table", cipher + block + "20 00*16 0e", UNIT_E_REPLY_INVALID},
+      {"padding over the data asked for", cipher + block + "1f 00*16 0f", UNIT_E_REPLY_INVALID},
+      {"more padding than data", cipher + block + "1f 00*16 11", UNIT_E_REPLY_INVALID},
+      {"a broken cipher block", "04 00 | 34 12 | " + block + "1f 00*16 00", UNIT_E_REPLY_INVALID},
+      {"a short entry", cipher + "07 01 01 83 03 | 01 01 1f", UNIT_E_REPLY_INVALID},
+      {"an entry beyond the reply", cipher + block + "1f 00*16", UNIT_E_REPLY_INVALID},
+      {"pairs beyond the reply", cipher + "03 01 ff 83", UNIT_E_REPLY_INVALID},
+      {"more alignment than data", "04 00 | 34 12 | 06 01 01 80 02 | 03 00", UNIT_E_REPLY_INVALID},
+      {"an offset beyond the reply", "ff ff | 34 12", UNIT_E_REPLY_INVALID},
+      {"an offset into the head", "01 00 | 34 12", UNIT_E_REPLY_INVALID},
+      {"a length byte beyond the reply", "04 00 | 34 12 | ff 01 00", UNIT_E_REPLY_INVALID},
+  };
+  for (const auto& c : cases) {
+    Port().AnswerWith({"d7 01 00 00*16 length | 9c 00 04 00 00 00 | 0b 19 serial " + c.Reply});
+    uint16_t mode = 0;
+    EXPECT_EQ(GetNewBlockPasswordMode(Unit, &mode), c.Answer) << c.What;
+    EXPECT_EQ(mode, c.Answer == Success ? 0x1234 : 0) << c.What;
+  }
+}
+
+TEST_F(Encryption, TheEntriesRoomIsTakenFromTheLimitsOnce) {
+  Start();
+  EXPECT_EQ(WordsPerRequest(), 960 - 21);
+  EXPECT_EQ(OpenInitial(Unit, &InitialRecord, 0), Success);
+  EXPECT_EQ(WordsPerRequest(), 960 - 21);
+  for (int repeat = 0; repeat < 40; ++repeat) SessionSet(0x21);
+  On("04 01 ...").Reply("00*1858");
+  EXPECT_EQ(WordsPerRequest(), 960 - 31);
+}
+
+}  // namespace
+}  // namespace ztunit::test
