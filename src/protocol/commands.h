@@ -160,4 +160,55 @@ constexpr Command ProgramBlockRunWrite2{0x17, 0x06};
 // Never answered
 constexpr Command RemoteReset{0x30, 0x06};
 
+// To an Ethernet module
+constexpr Command EtherTurnTest{0x06, 0x21};
+constexpr Command EtherPutoutErr{0x16, 0x17};
+constexpr Command EtherPingTest{0x16, 0x20};
+
+// To a CCLink module
+constexpr Command CCLinkAccess{0x0B, 0xE2};
+constexpr Command CCLinkAccessResult{0x0B, 0xE3};
+constexpr Command StatusLogData{0x0B, 0xE4};
+constexpr Command StatusLogDataInformation{0x0B, 0xE5};
+constexpr Command CCLinkMessage{0x0B, 0xE6};
+constexpr Command CCLinkMessageResult{0x0B, 0xE7};
+
+// To an XnetK or CCIEF module, whose codes are a set of their own
+constexpr Command NetworkTestStation{0x01, 0x11};
+constexpr Command XnetKNetworkMonitor{0x02, 0x01};
+constexpr Command XnetKStationMonitor{0x02, 0x02};
+constexpr Command XnetKConnectionSummary{0x02, 0x03};
+constexpr Command XnetKConnectionInformation{0x02, 0x04};
+constexpr Command XnetKConnectionOrder{0x02, 0x05};
+constexpr Command NetworkInformationGetCCIEF{0x02, 0x11};
+constexpr Command SelectStInformationGetCCIEF{0x02, 0x12};
+constexpr Command ConfigurationMonitorInformationGetCCIEF{0x02, 0x13};
+constexpr Command ConfigurationMonitorInformationGetCCIEF2{0x02, 0x14};
+constexpr Command ConfigurationMonitorInformationGetCCIEF3{0x02, 0x15};
+constexpr Command ConfigurationMonitorInformationGetCCIEFAll{0x02, 0x16};
+constexpr Command DisconnectStationGetCCIEF{0x02, 0x17};
+constexpr Command DeleteDisconnectStationCCIEF{0x02, 0x18};
+constexpr Command SelectStInformationGetCCIEFEX{0x02, 0x19};
+constexpr Command AliasInfoGetCCIEF{0x02, 0x1B};
+constexpr Command SelectStInformationGetCCIEF2{0x02, 0x22};
+constexpr Command ConfigurationMonitorInformationGetCCIEFAll2{0x02, 0x26};
+constexpr Command ConfigurationMonitorInformationGetCCIEFAll3{0x02, 0x27};
+constexpr Command CableTestCCIEF{0x02, 0x50};
+constexpr Command IPCommunicationTest{0x02, 0x60};
+constexpr Command XnetKErrorCountClear{0x03, 0x01};
+constexpr Command EventHistoryClearCCIEF{0x03, 0x11};
+constexpr Command CountEventHistoryGetCCIEF{0x03, 0x12};
+constexpr Command EventHistoryContentsGetCCIEF{0x03, 0x13};
+constexpr Command EventHistorySettingSetCCIEF{0x03, 0x14};
+constexpr Command EventHistorySettingGetCCIEF{0x03, 0x15};
+constexpr Command NetworkCreationGetCCIEF{0x04, 0x01};
+constexpr Command StationNumberSetCCIEF{0x04, 0x02};
+constexpr Command TempReserveStationReleaseSetCCIEF{0x04, 0x03};
+constexpr Command TempErrorInvalidStationSetCCIEF{0x04, 0x04};
+constexpr Command NetworkCreationGetCCIEF2{0x04, 0x05};
+constexpr Command StationNumberChangeCCIEF{0x04, 0x12};
+constexpr Command NetworkTestAll{0x21, 0x13};
+constexpr Command NetworkTestStations{0x21, 0x15};
+constexpr Command NetworkTestGroups{0x21, 0x17};
+
 }  // namespace ztunit::command

@@ -11,6 +11,7 @@ enum class EndCode : uint16_t {
   CommandUnknown = 0x4001,
   SubCommandUnknown = 0x4002,
   HandshakeRequired = 0x4006,
+  ParameterAbsent = 0x4081,
   RemotePasswordLocked = 0x4171,
   ConfirmationRequired = 0x4176,
   Busy = 0x4245,
@@ -20,6 +21,7 @@ enum class EndCode : uint16_t {
   RelayPasswordRefused = 0xC205,
   NetworkPasswordLocked = 0xE201,
   NetworkPasswordRefused = 0xE205,
+  StationOrderUnknown = 0xE21E,
 };
 
 enum class EndCodeGroup : uint16_t {

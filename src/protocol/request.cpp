@@ -4,16 +4,23 @@
 
 namespace ztunit {
 
-Request::Request(CompatUnit& unit, Command command) : Request(unit, command, nullptr) {}
+Request::Request(CompatUnit& unit, Command command) : unit_(unit) { Begin(command, unit.CommandOffsetGet(offsets_)); }
 
 Request::Request(CompatUnit& unit, Command command, HeaderSizeEntry entry) : unit_(unit) {
-  failure_ = Begin(entry);
+  Begin(command, (unit.HeaderProxy.*entry)(&offsets_));
+}
+
+Request::Request(CompatUnit& unit, Command command, OffsetsGet offsetsGet) : unit_(unit) {
+  Begin(command, offsetsGet(unit, offsets_));
+}
+
+void Request::Begin(Command command, Result located) {
+  failure_ = FirstFailure(unit_.OpenCheck(), located);
+  if (failure_ == Success) failure_ = RoomTake();
   U8(command.Main).U8(command.Sub).U32(0);
 }
 
-Result Request::Begin(HeaderSizeEntry entry) {
-  ZT_TRY(unit_.OpenCheck());
-  ZT_TRY(entry == nullptr ? unit_.CommandOffsetGet(offsets_) : (unit_.HeaderProxy.*entry)(&offsets_));
+Result Request::RoomTake() {
   ZT_TRY(unit_.HeaderProxy.FooterSizeGet1(footerSize_));
   const ByteSpan frame = unit_.FrameBuffer;
   if (!Holds(frame, offsets_.Request, footerSize_)) return UNIT_E_SIZE;

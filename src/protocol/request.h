@@ -14,9 +14,11 @@ class Request : public Writer {
  public:
   Request(CompatUnit& unit, Command command);
 
-  // Behind a header other than the route's, which the given entry sizes.
+  // Behind a header other than the route's usual one, which a HEADER entry or a function sizes.
   using HeaderSizeEntry = Result (HeaderModule::*)(CommandOffsets*) const;
   Request(CompatUnit& unit, Command command, HeaderSizeEntry entry);
+  using OffsetsGet = Result (*)(CompatUnit& unit, CommandOffsets& offsets);
+  Request(CompatUnit& unit, Command command, OffsetsGet offsetsGet);
 
   // The drive's keyword and number, with which file commands begin.
   Request& Drive(uint32_t drive) {
@@ -69,7 +71,8 @@ class Request : public Writer {
   uint32_t FrameLength() const { return frameLength_; }
 
  private:
-  Result Begin(HeaderSizeEntry entry);
+  void Begin(Command command, Result located);
+  Result RoomTake();
   ByteView ReplyArea() const;
 
   CompatUnit& unit_;

@@ -40,6 +40,7 @@ constexpr uint32_t MonitorImage = 57;
 constexpr uint32_t DeviceOperation = 58;
 constexpr uint32_t SecurityKeyInformation = 63;
 constexpr uint32_t LargeDrives = 66;
+constexpr uint32_t CCIEFModules = 69;
 constexpr uint32_t SecurityKeyStatus = 76;
 constexpr uint32_t Authentication = 87;
 

@@ -7,6 +7,9 @@ namespace ztunit {
 namespace station {
 constexpr uint8_t Connected = 255;  // on network 0: the station that the link reaches
 constexpr uint8_t Control = 125;    // what station 0 of another network stands for
+constexpr uint8_t FirstGroup = 129;  // group stations stand for several stations of one network
+constexpr uint8_t LastCompatGroup = 137;
+constexpr uint8_t LastGroup = 160;
 }  // namespace station
 
 namespace io {
@@ -28,9 +31,11 @@ struct Route {
 
   static constexpr Route OwnStation() { return {0, station::Connected, 0, io::OwnCpu}; }
 
+  constexpr bool IsConnectedStation() const { return NetworkNumber == 0 && StationNumber == station::Connected; }
+
   // The module station number has no say in this.
   constexpr bool IsOwnStation() const {
-    return NetworkNumber == 0 && StationNumber == station::Connected && ModuleIoNumber == io::OwnCpu;
+    return IsConnectedStation() && ModuleIoNumber == io::OwnCpu;
   }
 };
 

@@ -22,6 +22,8 @@ constexpr uint8_t ModuleBuffer = 0xAB, SplitAddress = 0xF8;
 constexpr Device Devices[] = {
     {"SM", 0x91, DEVICE_KIND_BIT},
     {"SD", 0xA9, DEVICE_KIND_WORD},
+    {"SB", 0xA1, DEVICE_KIND_BIT, 16},
+    {"SW", 0xB5, DEVICE_KIND_WORD, 16},
     {"FD", 0xAA, DEVICE_KIND_WORD},
     {"ZR", 0xB0, DEVICE_KIND_WORD},
     {"TN", 0xC2, DEVICE_KIND_WORD},
@@ -58,6 +60,11 @@ std::optional<DevicePoint> DevicePoint::Named(std::string_view name) {
   if (name.starts_with('U')) {
     name.remove_prefix(1);
     if (!NumberTake(name, point.Extension, 16)) return std::nullopt;
+  }
+  if (name.starts_with('J')) {
+    name.remove_prefix(1);
+    if (!NumberTake(name, point.Extension, 10) || !name.starts_with('\\')) return std::nullopt;
+    name.remove_prefix(1);
   }
   for (const Device& device : Devices) {
     if (!name.starts_with(device.Prefix)) continue;

@@ -3,6 +3,7 @@
 //   bit           M 90, SM 91, L 92, X 9c, Y 9d, B a0        X, Y, B and W are numbered in hexadecimal
 //   word          D a8, SD a9, FD aa, R af, ZR b0, W b4, TN c2, CN c5, Z cc
 //   double word   LZ 62
+//   link          SB a1, SW b5, in hexadecimal; J<network>\ in front of a name leads to the same point
 //   split address U<extension>\G ab f8
 //
 // A batch descriptor is code, second code, u32 number. A point descriptor has four more bytes of zero.

@@ -70,6 +70,11 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // Remote control and information
 
   // Network tests
+  ZT_SERVE(NetworkTest);
+  ZT_SERVE(LoopTest);
+  ZT_SERVE(ConfigurationTest);
+  ZT_SERVE(StationOrderTest);
+  ZT_SERVE(CommunicationTest);
 
   // ---- The frame core ----
 
@@ -126,6 +131,7 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // Remote control and information
 
   // Network tests
+  virtual Result NetworkTestOffsetsGet(CommandOffsets& offsets) { return CommandOffsetGet(offsets); }
 
   // ---- State ----
 

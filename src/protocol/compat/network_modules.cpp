@@ -1,10 +1,8 @@
 #include "protocol/compat/network_modules.h"
 
-#include "base/allocation.h"
 #include "protocol/compat/compat_unit.h"
 #include "protocol/compat/work_devices.h"
 #include "protocol/reader.h"
-#include "protocol/transfer.h"
 
 namespace ztunit {
 namespace {
@@ -15,20 +13,7 @@ constexpr uint16_t UsableFlags = 0x0C;
 
 }  // namespace
 
-Result NetworkModuleTable::Read(CompatUnit& unit) {
-  uint32_t words = 0;
-  ZT_TRY(WorkDeviceLengthGet(unit, work_table::NetworkModules, words));
-
-  // The length comes from the controller, so memory is taken only as fast as data arrives.
-  bytes_.clear();
-  return ForEachPiece(words, unit.Limits.WordCountMax, [&](Piece piece) {
-    ZT_TRY(CatchOutOfMemory([&] {
-      bytes_.resize(bytes_.size() + 2 * piece.Count);
-      return Success;
-    }));
-    return WorkDeviceDataRead(unit, work_table::NetworkModules, piece.Offset, piece.Of(ByteSpan(bytes_), 2));
-  });
-}
+Result NetworkModuleTable::Read(CompatUnit& unit) { return WorkTableLoad(unit, work_table::NetworkModules, bytes_); }
 
 uint32_t NetworkModuleTable::Count() const { return Reader(bytes_).U16(); }
 

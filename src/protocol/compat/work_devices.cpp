@@ -1,5 +1,6 @@
 #include "protocol/compat/work_devices.h"
 
+#include "base/allocation.h"
 #include "protocol/compat/compat_unit.h"
 #include "protocol/compat/device_commands.h"
 #include "protocol/request.h"
@@ -71,6 +72,21 @@ Result RunWriteSend(CompatUnit& unit, uint32_t table, uint32_t start, ByteView d
 Result RunWriteSendLoop(CompatUnit& unit, uint32_t table, uint32_t start, ByteView data, uint32_t limit) {
   return Transfer(unit, data.size() / 2, limit,
                   [&](Piece piece) { return RunWriteSend(unit, table, start + piece.Offset, piece.Of(data, 2)); });
+}
+
+Result WorkTableLoad(CompatUnit& unit, uint32_t table, ByteVector& data) {
+  uint32_t words = 0;
+  ZT_TRY(WorkDeviceLengthGet(unit, table, words));
+
+  // The length comes from the controller, so memory is taken only as fast as data arrives.
+  data.clear();
+  return ForEachPiece(words, unit.Limits.WordCountMax, [&](Piece piece) {
+    ZT_TRY(CatchOutOfMemory([&] {
+      data.resize(data.size() + 2 * piece.Count);
+      return Success;
+    }));
+    return WorkDeviceDataRead(unit, table, piece.Offset, piece.Of(ByteSpan(data), 2));
+  });
 }
 
 Result SfcDebugStatusGet(CompatUnit& unit, uint32_t start, ByteSpan data) {

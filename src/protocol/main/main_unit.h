@@ -7,6 +7,9 @@
 
 namespace ztunit {
 
+struct CCLinkAnswer;
+struct CCLinkMessage;
+
 // The main protocol layer, on which every route but the two to a VnY controller stands.
 class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
  public:
@@ -64,6 +67,24 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // Remote control, information and maintenance
 
   // Network diagnostics
+  ZT_SERVE(EtherTurnTest);
+  ZT_SERVE(EtherPingTest);
+  ZT_SERVE(EtherPutoutErr);
+  ZT_SERVE(NetworkTestXnetK);
+  ZT_SERVE(NetworkMonitorXnetK);
+  ZT_SERVE(StationMonitorXnetK);
+  ZT_SERVE(ClearErrorCountXnetK);
+  ZT_SERVE(ConnectionInformationGetXnetK);
+  ZT_SERVE(ConnectionOrderInformationGetXnetK);
+  ZT_SERVE(AliasInfoGetCCIEF);
+  ZT_SERVE(StatusLogDataInformationReadCCLink);
+  ZT_SERVE(StatusLogDataReadCCLink);
+  ZT_SERVE(GetAccessProcedureMaxCountCCLink);
+  ZT_SERVE(AccessProcedureExecuteCCLink);
+  ZT_SERVE(AccessProcedureResultReadCCLink);
+  ZT_SERVE(CCLinkMessageTransmitExecuteRequest);
+  ZT_SERVE(CCLinkMessageTransmitSendReceive);
+  ZT_SERVE(CCLinkMessageTransmitResultRead);
 
   // Relays
 
@@ -128,6 +149,10 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // Remote control, information and maintenance
 
   // Network diagnostics
+  Result NetworkTestOffsetsGet(CommandOffsets& offsets) override;
+  virtual Result CCLinkMessageCommand(const CCLinkMessage& message);
+  virtual Result CCLinkMessageSendReceiveCommand(const CCLinkMessage& message, const CCLinkAnswer& answer);
+  virtual Result CCLinkMessageResultCommand(const CCLinkMessage& message, const CCLinkAnswer& answer);
 
   // Relays
 

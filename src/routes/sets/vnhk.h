@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/families/ccief.h"
 #include "protocol/families/open_initial.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
@@ -14,6 +15,34 @@ class VnHKForms : public Base {
   using Base::Base;
 
   ZT_FORWARD(OpenInitial, 2, OpenInitialTn)
+
+  ZT_FORWARD(NetworkInformationGetCCIEF, 3, NetworkInformationGetCCIEFTn)
+  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEF, 3, ConfigurationMonitorInformationGetCCIEFTn)
+  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEF2, 3, ConfigurationMonitorInformationGetCCIEF2Tn)
+  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEF3, 3, ConfigurationMonitorInformationGetCCIEF3Tn)
+  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEFAll, 3, ConfigurationMonitorInformationGetCCIEFAllTn)
+  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEFAll2, 3, ConfigurationMonitorInformationGetCCIEFAll2Tn)
+  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEFAll3, 3, ConfigurationMonitorInformationGetCCIEFAll3Tn)
+  ZT_FORWARD(DisconnectStationGetCCIEF, 3, DisconnectStationGetCCIEFTn)
+  ZT_FORWARD(NetworkCreationGetCCIEF, 3, NetworkCreationGetCCIEFTn)
+  ZT_FORWARD(NetworkCreationGetCCIEF2, 3, NetworkCreationGetCCIEF2Tn)
+  ZT_FORWARD(SelectStInformationGetCCIEF, 4, SelectStInformationGetCCIEFTn)
+  ZT_FORWARD(SelectStInformationGetCCIEF2, 4, SelectStInformationGetCCIEF2Tn)
+  ZT_FORWARD(SelectStInformationGetCCIEFEX, 4, SelectStInformationGetCCIEFEXTn)
+  ZT_FORWARD(DeleteDisconnectStationCCIEF, 1, DeleteDisconnectStationCCIEFTn)
+  ZT_FORWARD(EventHistoryClearCCIEF, 3, EventHistoryClearCCIEFTn)
+  ZT_FORWARD(CountEventHistoryGetCCIEF, 4, CountEventHistoryGetCCIEFTn)
+  ZT_FORWARD(CountEventHistoryGetCCIEF2, 5, CountEventHistoryGetCCIEF2Tn)
+  ZT_FORWARD(EventHistoryContentsGetCCIEF, 6, EventHistoryContentsGetCCIEFTn)
+  ZT_FORWARD(EventHistorySettingSetCCIEF, 3, EventHistorySettingSetCCIEFTn)
+  ZT_FORWARD(EventHistorySettingGetCCIEF, 3, EventHistorySettingGetCCIEFTn)
+  ZT_FORWARD(StationNumberSetCCIEF, 3, StationNumberSetCCIEFTn)
+  ZT_FORWARD(StationNumberChangeCCIEF, 3, StationNumberChangeCCIEFTn)
+  ZT_FORWARD(TempReserveStationReleaseSetCCIEF, 3, TempReserveStationReleaseSetCCIEFTn)
+  ZT_FORWARD(TempErrorInvalidStationSetCCIEF, 3, TempErrorInvalidStationSetCCIEFTn)
+  ZT_FORWARD(CableTestCCIEF, 4, CableTestCCIEFTn)
+  ZT_FORWARD(NetworkTestCCIEF, 5, NetworkTestCCIEFTn)
+  ZT_FORWARD(IPCommunicationTest, 8, IPCommunicationTestTn)
 };
 
 // Routes to a VnHK controller, and the base of most others.

@@ -55,6 +55,13 @@ uint32_t TargetIoGet(const MainUnit& unit) {
 
 Result MainUnit::CommandOffsetGet(CommandOffsets& offsets) { return HeaderProxy.HeaderSizeGet(&offsets); }
 
+// A network test's command stands where other requests have their header kind.
+Result MainUnit::NetworkTestOffsetsGet(CommandOffsets& offsets) {
+  ZT_TRY(HeaderProxy.HeaderSizeGetVn(&offsets.Request));
+  offsets.Reply = offsets.Request;
+  return Success;
+}
+
 Result MainUnit::HeaderMakeCall(uint32_t dataLength, uint8_t headerKind) {
   return HeaderWrite(*this, &HeaderModule::HeaderMake, RouteImage(*this), dataLength, headerKind);
 }
