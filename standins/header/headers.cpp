@@ -141,7 +141,9 @@ STANDIN_ENTRY Result HmiHeaderMake(HeaderStandin* header, const void* parameter)
 }
 
 STANDIN_ENTRY Result HeaderMakeNetworkTest(HeaderStandin* header, const void* parameter) {
-  if (!header->Serves.Compat) return HeaderMakeFrom(*header, __func__, parameter, Form::NetworkTest, {"d", "bbbb"});
+  // No relay head: the test command stands in its place.
+  if (!header->Serves.Compat)
+    return HeaderMakeFrom(*header, __func__, parameter, Form::NetworkTest, {"d", "bbbb"}, false);
   RecordReader record(parameter);
   HeaderFields fields{.Kind = Form::NetworkTest};
   const uint8_t test = record.Take<uint8_t>();

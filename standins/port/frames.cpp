@@ -65,9 +65,8 @@ const char* FrameRead(const Link& link, ByteVector bytes, RequestFrame& frame) {
 }
 
 ByteVector AreaWrite(const Link& link, const Command& command, const Answer& answer) {
-  const bool flagged = command.Compat || command.HeaderForm == Form::NetworkTest;
   Answer area;
-  area.U8(command.Code >> 8 | (flagged ? ReplyFlag : 0)).U8(command.Code).U16(command.Serial);
+  area.U8(command.Code >> 8 | (command.Compat ? ReplyFlag : 0)).U8(command.Code).U16(command.Serial);
   if (command.Compat) return area.U16(answer.EndCode).Bytes(answer.Data).Data;
   if (link.AccessFooter) return area.U16(2 + answer.Data.size()).Bytes(answer.Data).U16(ByteSum(answer.Data)).Data;
   area.U16(0).Bytes(answer.Data);

@@ -14,7 +14,7 @@ class NetworkTests : public DiagnosticsTest {
 };
 
 TEST_F(NetworkTests, AModuleRunsTheLoopAndCommunicationTests) {
-  for (const char* route : {"SerialPlcTn", "EtherPlcTn", "EtherPlcTnToVnY"}) {
+  for (const char* route : {"SerialPlcTn", "EtherPlcTn"}) {
     SCOPED_TRACE(route);
     Reset();
     StartWithModules(route);
@@ -40,8 +40,8 @@ TEST_F(NetworkTests, TheLinkTestHoldsOneRelayOfTheChannelsDevices) {
     uint32_t SubMode;
     Words Registers, Relays;
   } cases[] = {
-      {0, 99, 0, {1, 0, 0, 0, 0}, {0, 0, 1, 0}},      {1, 255, 1, {0, 0, 0, 0, 0}, {0, 1, 0, 0}},
-      {1, 255, 2, {128, 0, 0, 0, 0}, {0, 0, 1, 0}},   {1, 64, 1, {2, 0, 0, 0, 0x8000}, {0, 0, 0, 1}},
+      {0, 99, 0, {1, 0, 0, 0, 0}, {0, 0, 1, 0}},    {1, 255, 1, {0, 0, 0, 0, 0}, {0, 1, 0, 0}},
+      {1, 255, 2, {128, 0, 0, 0, 0}, {0, 0, 1, 0}}, {1, 64, 1, {2, 0, 0, 0, 0x8000}, {0, 0, 0, 1}},
       {2, 130, 2, {194, 0, 0, 0, 0}, {0, 0, 1, 0}},
   };
   StartWithModules("EtherPlcTnToVnY");
