@@ -18,6 +18,13 @@ inline ByteSpan WordsAt(uint16_t* words, size_t count) { return BytesAt(words, 2
 inline ByteView WordsAt(const uint16_t* words, size_t count) { return BytesAt(words, 2 * count); }
 inline ByteView BytesOf(std::string_view text) { return BytesAt(text.data(), text.size()); }
 
+// A host's text, of which no more than `longest` characters are looked at. A null pointer is an empty text.
+constexpr std::string_view TextOf(const char* text, size_t longest = SIZE_MAX) {
+  size_t length = 0;
+  while (text != nullptr && length < longest && text[length] != '\0') ++length;
+  return {text != nullptr ? text : "", length};
+}
+
 // The bytes of a packed record or an array of words. Every supported machine is little-endian, like the wire.
 template <class Record>
 ByteSpan RecordBytes(Record& record) {

@@ -88,6 +88,8 @@ constexpr Command SfcStepReset{0x09, 0x0D};
 constexpr Command MonitorConditionRead{0x0B, 0x01};
 constexpr Command WorkDeviceWrite{0x0B, 0x03};
 constexpr Command CpuListSearch{0x0B, 0x11};
+constexpr Command FTPTransferTest{0x0B, 0x17};
+constexpr Command FTPTransferErrorClear{0x0B, 0x18};
 constexpr Command NewBlockPasswordMode{0x0B, 0x19};
 
 // SFC monitor
@@ -156,6 +158,51 @@ constexpr Command ProgramBlockRunWrite1{0x17, 0x05};
 constexpr Command ProgramBlockRunWrite2{0x17, 0x06};
 
 // Files, main layer
+constexpr Command DriveArrange2{0x18, 0x01};
+constexpr Command Drive1802{0x18, 0x02};
+constexpr Command DriveCopy{0x18, 0x03};
+constexpr Command DriveFormat2{0x18, 0x04};
+constexpr Command DriveFreeSizeRead{0x18, 0x05};
+constexpr Command Drive1806{0x18, 0x06};
+constexpr Command DriveDataRead{0x18, 0x07};
+constexpr Command DriveDataWrite{0x18, 0x08};
+constexpr Command Drive1809{0x18, 0x09};
+constexpr Command DriveAccess{0x18, 0x0A};
+constexpr Command DriveCapacityRead{0x18, 0x0B};
+constexpr Command FileInformationRead{0x18, 0x10};
+constexpr Command FileSearch2{0x18, 0x11};
+constexpr Command DirectoryMake{0x18, 0x12};
+constexpr Command DirectoryDelete{0x18, 0x13};
+constexpr Command DirectoryRemove{0x18, 0x14};
+constexpr Command DirectoryCopy{0x18, 0x15};
+constexpr Command DirectoryAttributeChange{0x18, 0x16};
+constexpr Command DirectoryDateTimeChange{0x18, 0x17};
+constexpr Command FileList2{0x18, 0x18};
+constexpr Command FileListRead{0x18, 0x1D};
+constexpr Command DirectoryDelete2{0x18, 0x1E};
+constexpr Command FileCreate2{0x18, 0x20};
+constexpr Command File1821{0x18, 0x21};
+constexpr Command FileDelete2{0x18, 0x22};
+constexpr Command RunFileMove{0x18, 0x23};
+constexpr Command FileCopy2{0x18, 0x24};
+constexpr Command FileAttributeChange{0x18, 0x25};
+constexpr Command FileDateTimeChange{0x18, 0x26};
+constexpr Command FileOpen{0x18, 0x27};
+constexpr Command FileRead{0x18, 0x28};
+constexpr Command FileWrite{0x18, 0x29};
+constexpr Command FileClose{0x18, 0x2A};
+constexpr Command KeywordRegist2{0x18, 0x2B};
+constexpr Command FileSizeChange{0x18, 0x2C};
+constexpr Command RunFileSizeChange{0x18, 0x2D};
+constexpr Command RunFileCopy{0x18, 0x2E};
+constexpr Command RunFileCreate{0x18, 0x2F};
+constexpr Command FileBitsWrite{0x18, 0x33};
+constexpr Command FileClose2{0x18, 0x37};
+constexpr Command FileDelete3{0x18, 0x38};
+constexpr Command KeywordRegist32{0x18, 0x39};
+constexpr Command DirectoryDeleteCancel{0x18, 0x3B};
+constexpr Command FileOpen2{0x18, 0x48};
+constexpr Command FileRead2{0x18, 0x49};
 
 // Never answered
 constexpr Command RemoteReset{0x30, 0x06};

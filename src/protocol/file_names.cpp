@@ -26,8 +26,6 @@ constexpr FileTypeRow FileTypes[] = {
 
 const FileTypeRow& RowOf(uint32_t type) { return FileTypes[type < std::size(FileTypes) ? type : 0]; }
 
-std::string_view ViewOf(const char* text) { return text ? text : ""; }
-
 FileNameRecord SplitAt(std::string_view text, size_t point) {
   if (point == std::string_view::npos) return {std::string(text), {}};
   return {std::string(text.substr(0, point)), std::string(text.substr(point + 1))};
@@ -44,7 +42,7 @@ Result NameSplit(std::string_view text, size_t point, uint32_t type, FileNameRec
 }
 
 Result FileNameParseTn(const char* name, uint32_t type, FileNameRecord& record) {
-  const std::string_view text = ViewOf(name);
+  const std::string_view text = TextOf(name);
   return NameSplit(text, text.rfind('.'), type, record);
 }
 
@@ -72,7 +70,7 @@ bool NameMatch(std::string_view text, std::string_view upper) {
 }
 
 Result FileNameCheck(const char* name, const char* extension, PaddedName& padded) {
-  const std::string_view text = ViewOf(name);
+  const std::string_view text = TextOf(name);
   FileNameRecord record = SplitAt(text, text.find('.'));
   if (extension) record.Extension = extension;
   if (!InRange(record.Name.size(), 1, NameLengthMax) || record.Extension.size() > ExtensionLengthMax) {
@@ -84,18 +82,18 @@ Result FileNameCheck(const char* name, const char* extension, PaddedName& padded
 }
 
 std::string TraceFileNameMake(const char* name, std::string_view extension) {
-  const std::string_view text = ViewOf(name);
+  const std::string_view text = TextOf(name);
   return std::string(text.substr(0, text.find('.'))).append(".").append(extension);
 }
 
 Result FileNameMake(const char* name, uint32_t type, std::string& text) {
   if (!RowOf(type).Compat) return UNIT_E_FILE_TYPE;
-  text = type == FILE_TYPE_AS_NAMED ? std::string(ViewOf(name)) : TraceFileNameMake(name, FileTypeExtension(type));
+  text = type == FILE_TYPE_AS_NAMED ? std::string(TextOf(name)) : TraceFileNameMake(name, FileTypeExtension(type));
   return Success;
 }
 
 Result FileNameParse(const char* text, uint32_t type, FileNameRecord& record) {
-  const std::string_view view = ViewOf(text);
+  const std::string_view view = TextOf(text);
   ZT_TRY(NameSplit(view, view.find('.'), type, record));
   return record.Name.size() <= NameLengthMax ? Success : UNIT_E_FILE_NAME;
 }

@@ -43,6 +43,12 @@ class Request : public Writer {
     return Send();
   }
 
+  // For commands that must not be repeated: one try, and no recovery.
+  Result ExchangeOnce() {
+    ZT_TRY(Finish());
+    return unit_.SendReceiveOnce(offsets_.Reply, frameLength_);
+  }
+
   // The halves of Exchange, for commands that are sent some other way.
   Result Finish() {
     return Finish([this](const RequestArea& area, uint32_t& length) { return unit_.FrameFinish(area, length); });

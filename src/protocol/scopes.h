@@ -33,6 +33,23 @@ class TimeoutScope {
   const Result changed_;
 };
 
+// Holds a pending cancel back, so that a cancelled operation can still clean up.
+class CancelPause {
+ public:
+  explicit CancelPause(ZTCommunicationUNIT& unit) : unit_(unit), pending_(unit.CancelRequest == 1) {
+    if (pending_) unit_.RequestCancel(0);
+  }
+  ~CancelPause() {
+    if (pending_) unit_.RequestCancel(1);
+  }
+  CancelPause(const CancelPause&) = delete;
+  CancelPause& operator=(const CancelPause&) = delete;
+
+ private:
+  ZTCommunicationUNIT& unit_;
+  const bool pending_;
+};
+
 // Keeps an inner operation out of the progress count. Most operations switch counting on behind it even when it was
 // off before, and hosts that never call StatusInitialize rely on that.
 class ProgressPause {

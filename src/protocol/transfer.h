@@ -42,6 +42,21 @@ Result Transfer(ZTCommunicationUNIT& unit, uint32_t total, uint32_t limit, Step 
   });
 }
 
+// For writes whose reply says how much was taken: `step(Piece, uint16_t& taken)`. The next piece starts behind that.
+template <class Step>
+Result TransferAsTaken(ZTCommunicationUNIT& unit, uint32_t total, uint32_t limit, Step step) {
+  unit.Status.Expect(DivideUp(total, limit));
+  for (uint32_t done = 0; done < total;) {
+    const Piece piece{done, std::min(limit, total - done)};
+    uint16_t taken = 0;
+    ZT_TRY(step(piece, taken));
+    if (!InRange(taken, 1, piece.Count)) return UNIT_E_REPLY_INVALID;
+    done += taken;
+    unit.Status.Step();
+  }
+  return Success;
+}
+
 // From the end towards the start; the short piece is the one at offset 0.
 template <class Step>
 Result TransferBackwards(ZTCommunicationUNIT& unit, uint32_t total, uint32_t limit, Step step) {

@@ -64,6 +64,30 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // Traces and debugging
 
   // Files and drives
+  ZT_SERVE(FileRead);
+  ZT_SERVE(FileRead2);
+  ZT_SERVE(GetFileReadData);
+  ZT_SERVE(FileWrite);
+  ZT_SERVE(FileCopy);
+  ZT_SERVE(FileDelete);
+  ZT_SERVE(FilePartsRead);
+  ZT_SERVE(FilePartsWrite);
+  ZT_SERVE(CommonHeaderRead);
+  ZT_SERVE(CommonHeaderWrite);
+  ZT_SERVE(FileInformationChange1);
+  ZT_SERVE(FileInformationChange2);
+  ZT_SERVE(FileInformationChange3);
+  ZT_SERVE(FileInformationChange4);
+  ZT_SERVE(DeviceCommentRead);
+  ZT_SERVE(DeviceCommentWrite);
+  ZT_SERVE(DeviceInitialRead);
+  ZT_SERVE(DeviceInitialWrite);
+  ZT_SERVE(FileList);
+  ZT_SERVE(FileFormat);
+  ZT_SERVE(DriveArrange);
+  ZT_SERVE(DriveInformationRead);
+  ZT_SERVE(KeywordRegist);
+  ZT_SERVE(KeywordSetting);
 
   // Programs and parameters
 

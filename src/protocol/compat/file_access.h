@@ -5,7 +5,8 @@
 
 namespace ztunit {
 
-// Checks the drive, then FileNameCheck and FileSearch.
+// Checks the drive, then FileNameCheck; FileLocate goes on with FileSearch.
+Result FileAddressMake(uint32_t drive, const char* name, const char* extension, LocatedFile& file);
 Result FileLocate(CompatUnit& unit, uint32_t drive, const char* name, const char* extension, LocatedFile& file);
 
 // Runs `work` under the file's lock, which is released whatever happens, and answers the first failure.
@@ -27,18 +28,16 @@ Result TraceStatusGet(CompatUnit& unit, const LocatedFile& file, uint32_t& heade
 // `name` has its extension. A null buffer asks for the size alone.
 Result TraceDataFileRead(CompatUnit& unit, uint32_t drive, const char* name, uint32_t* size, void* buffer);
 
-// Checks drive, name and length; creates or resizes the file to `fileSize`, writes the data at its start and stamps
-// it. A file that it created is deleted again on failure. `name` has its extension.
+// Each checks drive, name and length; creates or resizes the file to `fileSize`, writes the data at its start and
+// stamps it. A file that it created is deleted again on failure. Only a program's name gets its extension here.
 Result FileWriteExec(CompatUnit& unit, uint32_t drive, const char* name, uint32_t fileSize, int32_t length,
                      const void* data);
-
-// Traces and programs are written in just that way; a program's name gets its extension here.
 Result TraceDataFileWrite(CompatUnit& unit, uint32_t drive, const char* name, uint32_t fileSize, int32_t length,
                           const void* data);
 Result ProgramWriteExec(CompatUnit& unit, uint32_t drive, const char* name, uint32_t fileSize, int32_t length,
                         const void* data);
 
-// Creates the target or gives it the size, and locks it. After a failure nothing is locked and nothing new is left.
-Result FileTargetPrepare(CompatUnit& unit, LocatedFile& target, uint32_t size, bool& created);
+// Copies a located file over `target`, which need not exist, under the locks of both.
+Result FileCopyExec(CompatUnit& unit, const LocatedFile& source, const LocatedFile& target);
 
 }  // namespace ztunit

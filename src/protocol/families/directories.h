@@ -20,4 +20,9 @@ Result DirectoryInformationChange2Tn(MainUnit& unit, uint32_t drive, const char*
 Result DirectoryInformationChange3Tn(MainUnit& unit, uint32_t drive, const char* path, uint32_t year, uint32_t month,
                                      uint32_t day, uint32_t hour, uint32_t minute, uint32_t second);
 
+// VnZ targets also have a delete that can be stopped.
+Result DirectoryDeleteVnZ(MainUnit& unit, uint32_t drive, const char* path);
+Result DirectoryDeleteCancelVnZ(MainUnit& unit);
+Result DirectoryDeleteFlagSetVnZ(MainUnit& unit, uint32_t flag);
+
 }  // namespace ztunit

@@ -12,6 +12,7 @@ namespace ztunit {
 constexpr uint32_t FileHeaderSize = 64;
 constexpr uint32_t FileTrailerSize = 8;
 constexpr uint32_t FileTrailerFlagsFromEnd = 6;
+constexpr uint32_t FooterLengthSize = 2;
 
 // A block of the header with its length and id bytes; empty when there is none.
 ByteView FileHeaderBlockFind(uint8_t id, ByteView header);

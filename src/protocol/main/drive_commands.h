@@ -12,7 +12,7 @@ namespace ztunit {
 enum class DriveAccess : uint16_t { Begin = 0, End = 1 };
 
 Result DriveArrangeCommand(MainUnit& unit, uint32_t drive);
-Result DriveFormatCommand(MainUnit& unit, uint32_t drive, uint8_t count, uint32_t kind);
+Result DriveFormatCommand(MainUnit& unit, uint32_t drive, uint8_t count, uint32_t kind);  // kind 0, 2 or 4
 Result DriveFormatCommand2(MainUnit& unit, uint32_t drive, uint16_t count);
 Result DriveInformationCommand(MainUnit& unit, uint32_t drive, uint32_t& freeSize);
 Result DriveCapacityInformationGetCommand(MainUnit& unit, uint32_t drive, DriveCapacity& capacity);

@@ -35,6 +35,12 @@ Result Command1833Loop(MainUnit& unit, FileHandle handle, uint32_t start, ByteVi
 // FileReadLoop of the first `size` bytes into new memory. Too large a size is a result, so that the file gets closed.
 Result FileImageRead(MainUnit& unit, FileHandle handle, uint32_t size, ByteVector& image);
 
+// Runs the route's FileRead into memory of the module's own, which starts at `expected` bytes and grows if need be.
+// Every form of FileRead makes FileReadRoomCheck before it fills its buffer, so that no reported size can overrun it.
+Result FileReadWhole(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t expected,
+                     ByteVector& data);
+Result FileReadRoomCheck(const MainUnit& unit, uint32_t size);
+
 // One little-endian field, without progress.
 Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint16_t& value);
 Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint32_t& value);

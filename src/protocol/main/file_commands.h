@@ -3,6 +3,7 @@
 
 #include "protocol/file_names.h"
 #include "protocol/file_stamp.h"
+#include "protocol/reader.h"
 #include "protocol/units.h"
 
 namespace ztunit {
@@ -67,6 +68,7 @@ Result FileCommand1821(MainUnit& unit, uint32_t drive, uint16_t value);
 
 Result DirectoryMakeCommand(MainUnit& unit, const FilePath& directory);
 Result DirectoryDeleteCommand(MainUnit& unit, const FilePath& directory);
+Result DirectoryDeleteCommandVnZ(MainUnit& unit, const FilePath& directory);
 Result DirectoryRemoveCommand(MainUnit& unit, const FilePath& target, const FilePath& source);
 Result DirectoryCopyCommand(MainUnit& unit, const FilePath& target, const FilePath& source);
 Result DirectoryInformationChange1Command(MainUnit& unit, const FilePath& directory, FileStamp stamp);
@@ -74,5 +76,8 @@ Result DirectoryInformationChange2Command(MainUnit& unit, const FilePath& direct
 
 // A name text as a request carries it: its even length, the text, and one or two zeros. No text has length 0.
 ByteVector CountedText(std::string_view text);
+
+// Copies the data behind a reply's count word, which must be the count asked for.
+Result CountedCopy(Reader reply, size_t count, ByteSpan data);
 
 }  // namespace ztunit

@@ -55,10 +55,10 @@ class FileUpdate {
   void StampRestore();
 
  private:
-  Result DeleteIfCreated(Result failure);
+  Result DeleteOnFailure(Result result);
 
   MainUnit& unit_;
-  const FilePath& file_;
+  const FilePath file_;
   std::optional<FileInformation> former_;
   FileHandle handle_ = 0;
   uint32_t wanted_ = 0;
@@ -66,8 +66,9 @@ class FileUpdate {
   bool created_ = false;
 };
 
-// A Creator for FileWrite's family forms: a program or comment file on drive 0 takes another command while the CPU
-// runs.
+// Creators. The first takes another command for drive 0 while the CPU runs. The second, of FileWrite's family forms,
+// does so for programs and comments only.
+Result FileCreateDuringRun(MainUnit& unit, const FilePath& file, uint32_t size);
 Result FileCreateAware(MainUnit& unit, const FilePath& file, uint32_t size);
 
 }  // namespace ztunit

@@ -7,6 +7,8 @@
 
 namespace ztunit {
 
+struct FilePath;
+
 struct CCLinkAnswer;
 struct CCLinkMessage;
 
@@ -61,6 +63,33 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // Traces and debugging
 
   // Files and drives
+  ZT_SERVE(FileRead);
+  ZT_SERVE(FileRead2);
+  ZT_SERVE(GetFileReadData);
+  ZT_SERVE(FileWrite);
+  ZT_SERVE(RunFileWrite);
+  ZT_SERVE(FileCopy);
+  ZT_SERVE(FileDelete);
+  ZT_SERVE(FilePartsRead);
+  ZT_SERVE(FilePartsWrite);
+  ZT_SERVE(CommonHeaderRead);
+  ZT_SERVE(CommonHeaderWrite);
+  ZT_SERVE(FileInformationChange1);
+  ZT_SERVE(FileInformationChange2);
+  ZT_SERVE(FileInformationChange3);
+  ZT_SERVE(FileInformationChange4);
+  ZT_SERVE(FileList);
+  ZT_SERVE(FileFormat);
+  ZT_SERVE(FileFormat2);
+  ZT_SERVE(BinaryRead);
+  ZT_SERVE(BinaryWrite);
+  ZT_SERVE(DriveArrange);
+  ZT_SERVE(DriveErase);
+  ZT_SERVE(DriveInformationRead);
+  ZT_SERVE(DriveInformationLargeSizeRead);
+  ZT_SERVE(KeywordRegist2);
+  ZT_SERVE(KeywordSetting);
+  ZT_SERVE(RemotePasswordRegist);
 
   // Programs and parameters
 
@@ -142,7 +171,11 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
 
   // Traces and debugging
 
-  // Files and drives
+  // Files and drives. The first two are sent even while a cancel is pending.
+  virtual Result FileCloseSafe(uint16_t handle, uint16_t mode = 1);
+  virtual Result FileDeleteSafe(const FilePath& file);
+  virtual Result FileWriteExecute(uint32_t flags, uint32_t size, ByteView data, ByteVector& image);
+  virtual Result RemotePasswordFileEntryAdd(ByteVector& /*records*/) { return Success; }
 
   // Programs and parameters
 

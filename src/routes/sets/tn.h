@@ -1,11 +1,12 @@
 #pragma once
 
 #include "protocol/main/main_unit.h"
+#include "routes/sets/tn_files.h"
 
 namespace ztunit {
 
 // Routes to a T-series controller.
-template <class Base>
+template <class Parent, class Base = TnFileForms<Parent>>
 class TnOperationSet : public Base {
  public:
   using Base::Base;

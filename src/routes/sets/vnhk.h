@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/families/ccief.h"
+#include "protocol/families/files.h"
 #include "protocol/families/open_initial.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
@@ -43,6 +44,13 @@ class VnHKForms : public Base {
   ZT_FORWARD(CableTestCCIEF, 4, CableTestCCIEFTn)
   ZT_FORWARD(NetworkTestCCIEF, 5, NetworkTestCCIEFTn)
   ZT_FORWARD(IPCommunicationTest, 8, IPCommunicationTestTn)
+
+  ZT_FORWARD(FileRead, 5, FileReadVnHK)
+  ZT_FORWARD(FileRead2, 5, FileRead2VnHK)
+  ZT_FORWARD(FileWrite, 5, FileWriteVnHK)
+  ZT_FORWARD(FileCloseSafe, 2, FileCloseSafeTn)
+  ZT_FORWARD(FileDeleteSafe, 1, FileDeleteSafeTn)
+  ZT_FORWARD(RemotePasswordFileEntryAdd, 1, RemotePasswordFileEntryAddTn)
 };
 
 // Routes to a VnHK controller, and the base of most others.

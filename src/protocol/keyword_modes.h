@@ -1,0 +1,26 @@
+// The modes of the keyword operations, which both layers share.
+#pragma once
+
+#include <array>
+
+#include "base/result.h"
+
+namespace ztunit {
+
+// As a request carries it; all zero for none.
+using Keyword = std::array<uint8_t, 4>;
+
+constexpr uint32_t KeywordKindMax = 3;
+
+// KeywordRegist: the odd modes bring a new keyword, the even ones remove the present one.
+constexpr Result KeywordRegistModeCheck(uint32_t mode) { return mode <= 3 ? Success : UNIT_E_MODE; }
+constexpr bool KeywordReplaced(uint32_t mode) { return mode % 2 == 1; }
+
+// KeywordSetting.
+constexpr uint32_t KeywordClear = 0;
+constexpr uint32_t KeywordSet = 4;
+constexpr Result KeywordSettingModeCheck(uint32_t mode) {
+  return mode == KeywordClear || mode == KeywordSet ? Success : UNIT_E_MODE;
+}
+
+}  // namespace ztunit

@@ -1,0 +1,188 @@
+#include "protocol/main/file_access.h"
+
+#include "base/allocation.h"
+#include "protocol/compat/device_access.h"
+#include "protocol/end_codes.h"
+#include "protocol/main/drive_commands.h"
+#include "protocol/main/main_unit.h"
+#include "protocol/scopes.h"
+#include "protocol/transfer.h"
+
+namespace ztunit {
+namespace {
+
+using OpenCommand = Result (*)(MainUnit& unit, uint16_t mode, const FilePath& file, FileHandle& handle);
+using SizeCommand = Result (*)(MainUnit& unit, const FilePath& file, uint32_t size);
+
+// Leaves the mode of the last try in `mode`.
+Result OpenWithRetry(MainUnit& unit, OpenCommand open, uint16_t& mode, const FilePath& file, FileHandle& handle) {
+  const Result result = open(unit, mode, file, handle);
+  if (!EndCodeMatch(result, EndCode::FileInUse)) return result;
+  mode |= open_mode::Retry;
+  return open(unit, mode, file, handle);
+}
+
+Result RetryArranged(MainUnit& unit, SizeCommand send, const FilePath& file, uint32_t size) {
+  const Result result = send(unit, file, size);
+  if (!EndCodeMatch(result, EndCode::DriveFragmented)) return result;
+  ZT_TRY(DriveArrangeCommand(unit, file.Drive));
+  return send(unit, file, size);
+}
+
+Result ResizeArranged(MainUnit& unit, const FilePath& file, uint32_t size) {
+  return RetryArranged(unit, FileCommand182C, file, size);
+}
+
+Result GrowWith(MainUnit& unit, SizeCommand resize, const FilePath& file, uint32_t wanted, uint32_t& size) {
+  FileInformation information;
+  ZT_TRY(FileInformationSearch(unit, file, information));
+  size = information.Size;
+  if (wanted <= size) return Success;
+  ZT_TRY(resize(unit, file, wanted));
+  size = wanted;
+  return Success;
+}
+
+Result FileReadInto(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t& size, ByteVector& data) {
+  // An empty vector has no address, which would make this a size query.
+  ZT_TRY(Allocate(data, std::max<uint32_t>(size, 1)));
+  const Restore room(unit.Files.ReadRoom, size);
+  return unit.FileRead(drive, name, type, &size, data.data());
+}
+
+}  // namespace
+
+Result FileLocate(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, FilePath& path, LocatedFile& file) {
+  ZT_TRY(FileOpenSequence(drive, name, type, path));
+  file.Drive = drive;
+  ZT_TRY(FileNameCheck(path.Text.c_str(), nullptr, file.Name));
+  return FileSearchCommand(unit, path, file.Number);
+}
+
+Result FileInformationSearch(MainUnit& unit, const FilePath& file, FileInformation& information) {
+  uint16_t number = 0;
+  ZT_TRY(FileSearchCommand(unit, file, number));
+  return FileInformationReadCommand(unit, file, number, information);
+}
+
+Result FileOpenSafe(MainUnit& unit, uint16_t mode, const FilePath& file, FileHandle& handle) {
+  const Result result = OpenWithRetry(unit, FileOpenCommand, mode, file, handle);
+  if (unit.Files.NewBlockPasswordRetryReadFlag != 1 || !EndCodeMatch(result, EndCode::BlockPasswordSet)) return result;
+  ZT_TRY(OpenWithRetry(unit, FileOpenCommand2, mode, file, handle));
+  unit.Files.SecondFormOpen = true;
+  return Success;
+}
+
+Result MainUnit::FileCloseSafe(FileHandle handle, uint16_t mode) {
+  const CancelPause pause(*this);
+  return FileCloseCommand(*this, handle, mode);
+}
+
+Result MainUnit::FileDeleteSafe(const FilePath& file) {
+  const CancelPause pause(*this);
+  return FileDeleteCommand(*this, file);
+}
+
+Result FileCloseAfter(MainUnit& unit, FileHandle handle, Result step) {
+  return FirstFailure(step, unit.FileCloseSafe(handle));
+}
+
+Result FileReadLoop(MainUnit& unit, FileHandle handle, uint32_t offset, ByteSpan data) {
+  return Transfer(unit, data.size(), unit.Limits.ByteCountMax,
+                  [&](Piece piece) { return FileReadCommand(unit, handle, offset + piece.Offset, piece.Of(data)); });
+}
+
+Result FileWriteLoop(MainUnit& unit, FileHandle handle, uint32_t offset, ByteView data) {
+  return TransferAsTaken(unit, data.size(), unit.Limits.ByteCountMax, [&](Piece piece, uint16_t& taken) {
+    return FileWriteCommand(unit, handle, offset + piece.Offset, piece.Of(data), taken);
+  });
+}
+
+Result Command1833Loop(MainUnit& unit, FileHandle handle, uint32_t start, ByteView data, uint32_t bitCount) {
+  const uint32_t limit = unit.Limits.ByteCountMax;
+  uint32_t bitsSent = 0;
+  return TransferAsTaken(unit, data.size(), limit, [&](Piece piece, uint16_t& taken) {
+    const uint32_t bits = piece.Count < limit ? bitCount - bitsSent : limit * 8;
+    bitsSent += bits;
+    return Command1833(unit, handle, start + piece.Offset * 8, piece.Of(data), bits, taken);
+  });
+}
+
+Result FileImageRead(MainUnit& unit, FileHandle handle, uint32_t size, ByteVector& image) {
+  if (size > INT32_MAX) return UNIT_E_OUT_OF_MEMORY;
+  ZT_TRY(Allocate(image, size));
+  return FileReadLoop(unit, handle, 0, image);
+}
+
+Result FileReadWhole(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t expected,
+                     ByteVector& data) {
+  uint32_t size = expected;
+  Result result = FileReadInto(unit, drive, name, type, size, data);
+  if (result == UNIT_E_REPLY_INVALID && InRange(size, int64_t{expected} + 1, INT32_MAX)) {
+    result = FileReadInto(unit, drive, name, type, size, data);
+  }
+  data.resize(result == Success ? size : 0);
+  return result;
+}
+
+Result FileReadRoomCheck(const MainUnit& unit, uint32_t size) {
+  return size <= unit.Files.ReadRoom ? Success : UNIT_E_REPLY_INVALID;
+}
+
+Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint16_t& value) {
+  return FileReadCommand(unit, handle, offset, RecordBytes(value));
+}
+
+Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint32_t& value) {
+  return FileReadCommand(unit, handle, offset, RecordBytes(value));
+}
+
+Result FileHeaderLengthsRead(MainUnit& unit, FileHandle handle, FileHeaderLengths& lengths) {
+  lengths = {};
+  uint16_t offset = 0;
+  for (uint16_t* length : {&lengths.Header, &lengths.First, &lengths.Second}) {
+    ZT_TRY(FileFieldRead(unit, handle, offset, *length));
+    offset += *length;
+  }
+  return FileFieldRead(unit, handle, offset, lengths.Steps);
+}
+
+Result FileCommandRetryArrange(MainUnit& unit, const FilePath& file, uint32_t size) {
+  return RetryArranged(unit, FileCreateCommand, file, size);
+}
+
+Result FileSizeAdjust(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size) {
+  return GrowWith(unit, ResizeArranged, file, wanted, size);
+}
+
+Result RunFileWriteStep(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size) {
+  return GrowWith(unit, FileCommand182D, file, wanted, size);
+}
+
+Result FileInformationOffsetGet(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size) {
+  FileInformation information;
+  ZT_TRY(FileInformationReadCommand(unit, file, number, information));
+  const int64_t wanted = int64_t{information.Size} + growth;
+  if (!InRange(wanted, 0, UINT32_MAX)) return UNIT_E_REPLY_INVALID;
+  ZT_TRY(FileCommand182D(unit, file, wanted));
+  size = wanted;
+  return Success;
+}
+
+Result FileDateTimeSetNow(MainUnit& unit, const FilePath& file) {
+  platform::LocalTime now = platform::LocalTimeNow();
+  if (unit.Files.LeapYearAdjustFlag == 1 && now.Month == 2 && now.Day == 29) {
+    now = {.Year = now.Year, .Month = 2, .Day = 28};
+  }
+  return FileDateTimeChangeCommand(unit, file, FileStampMake(now));
+}
+
+Result CpuRunningRead(MainUnit& unit, bool& running) {
+  const ProgressPause pause(unit, ProgressPause::ThenOn);
+  uint16_t status = 0;
+  ZT_TRY(DeviceWordsRead(unit, "SD203", {&status, 1}));
+  running = (status & 0xF) == 0;
+  return Success;
+}
+
+}  // namespace ztunit

@@ -1,0 +1,86 @@
+#include "protocol/main/file_update.h"
+
+#include "protocol/end_codes.h"
+#include "protocol/main/main_unit.h"
+
+namespace ztunit {
+
+Result FileUpdate::StampKeep() {
+  uint16_t number = 0;
+  // Whatever else keeps the search from finding the file is left for the open to meet.
+  if (const Result found = FileSearchCommand(unit_, file_, number)) return found == UNIT_E_CANCELLED ? found : Success;
+  FileInformation former;
+  ZT_TRY(FileInformationReadCommand(unit_, file_, number, former));
+  Keep(former);
+  return Success;
+}
+
+Result FileUpdate::Open() { return FileOpenSafe(unit_, open_mode::Write, file_, handle_); }
+
+Result FileUpdate::OpenOrCreate(uint32_t size, Creator create) {
+  const Result opened = Open();
+  if (EndCodeMatch(opened, EndCode::FileAbsent)) return Create(size, create);
+  ZT_TRY(opened);
+  return Grow(size);
+}
+
+Result FileUpdate::Grow(uint32_t size) {
+  wanted_ = size;
+  return Check(FileSizeAdjust(unit_, file_, size, size_));
+}
+
+Result FileUpdate::Create(uint32_t size, Creator create) {
+  Result result = create(unit_, file_, size);
+  // A cancelled request has still been sent.
+  created_ = result == Success || result == UNIT_E_CANCELLED;
+  wanted_ = size_ = size;
+  if (result == Success) result = Open();
+  return DeleteOnFailure(result);
+}
+
+Result FileUpdate::Store(ByteView data) {
+  ZT_TRY(Check(FileWriteLoop(unit_, handle_, 0, data)));
+  return Oversized() ? Check(FileCommand182C(unit_, file_, wanted_)) : Success;
+}
+
+Result FileUpdate::Commit() {
+  ZT_TRY(Check(FileDateTimeSetNow(unit_, file_)));
+  return unit_.FileCloseSafe(handle_);
+}
+
+Result FileUpdate::CommitOrDelete() {
+  const Result stamped = FileDateTimeSetNow(unit_, file_);
+  if (EndCodeGroupMatch(stamped, EndCodeGroup::Controller)) return Abandon(stamped);
+  return DeleteOnFailure(stamped == Success ? unit_.FileCloseSafe(handle_) : stamped);
+}
+
+Result FileUpdate::Abandon(Result failure) {
+  StampRestore();
+  return Discard(failure);
+}
+
+Result FileUpdate::Discard(Result failure) { return DeleteOnFailure(FileCloseAfter(unit_, handle_, failure)); }
+
+void FileUpdate::StampRestore() {
+  if (former_) FileDateTimeChangeCommand(unit_, file_, former_->Stamp);
+}
+
+Result FileUpdate::DeleteOnFailure(Result result) {
+  if (result != Success && created_) unit_.FileDeleteSafe(file_);
+  return result;
+}
+
+Result FileCreateDuringRun(MainUnit& unit, const FilePath& file, uint32_t size) {
+  bool running = false;
+  if (file.Drive == 0) ZT_TRY(CpuRunningRead(unit, running));
+  if (!running) return FileCommandRetryArrange(unit, file, size);
+  const Result result = FileCommand182F(unit, file, size);
+  return EndCodeMatch(result, EndCode::SubCommandUnknown) ? UNIT_E_CPU_RUNNING : result;
+}
+
+Result FileCreateAware(MainUnit& unit, const FilePath& file, uint32_t size) {
+  const bool usedDuringRun = file.Text.ends_with(".VPG") || file.Text.ends_with(".VCD");
+  return usedDuringRun ? FileCreateDuringRun(unit, file, size) : FileCommandRetryArrange(unit, file, size);
+}
+
+}  // namespace ztunit
