@@ -100,6 +100,8 @@ constexpr Command SfcActiveStepRead{0x0C, 0x02};
 
 // Relaying
 constexpr Command MotionData{0x0E, 0x01};
+constexpr Command SLMPData{0x0E, 0x20};
+constexpr Command SLMPRelayData{0x0E, 0x21};
 
 // Remote control
 constexpr Command RemoteRun{0x10, 0x01};

@@ -37,6 +37,9 @@ constexpr uint8_t Unanswered = Request | NoReplyBit;
 constexpr uint8_t Reply = Request | ReplyBit;
 }  // namespace kind
 
+// What the header of an SLMP request says of its way. Only the controller itself takes part in an encrypted session.
+enum class SlmpPath : uint8_t { OwnNetwork = 0x11, Channel = 0x23 };
+
 // A request that stands written in FrameBuffer, as a finisher takes it.
 struct RequestArea {
   uint32_t FrameCommandOffset = 0;

@@ -14,7 +14,7 @@ using ZTCommunicationUNITEtherPlcWToTFU1 = WRouteSet<ZTCommunicationUNITEtherPlc
 using ZTCommunicationUNITEtherPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
 using ZTCommunicationUNITEtherPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
 using ZTCommunicationUNITEtherPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
-using ZTCommunicationUNITEtherPlcTnToVnMotion = MotionOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
+using ZTCommunicationUNITEtherPlcTnToVnMotion = MotionOperationSet<EtherRelayLink<ZTCommunicationUNITEtherPlcTnToVn>>;
 using ZTCommunicationUNITEtherPlcTnToVnGeneralController =
     GeneralControllerOperationSet<ZTCommunicationUNITEtherPlcTnToVnMotion>;
 using ZTCommunicationUNITEtherPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITEtherPlcTnToVn>;

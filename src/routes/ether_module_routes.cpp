@@ -5,7 +5,7 @@
 
 namespace ztunit {
 
-using ZTCommunicationUNITEtherVEU1VnHK = VnHKOperationSet<ZTCommunicationUNITEtherVEU1Vn>;
+using ZTCommunicationUNITEtherVEU1VnHK = EtherModuleSlmp<VnHKOperationSet<ZTCommunicationUNITEtherVEU1Vn>>;
 using ZTCommunicationUNITEtherVEU1VnToTn = TnOperationSet<EtherTnLink<ZTCommunicationUNITEtherVEU1VnHK>>;
 using ZTCommunicationUNITEtherVEU1VnToTFU1 = TFU1OperationSet<ZTCommunicationUNITEtherVEU1VnToTn>;
 using ZTCommunicationUNITEtherWEU2WToTn = WRouteSet<ZTCommunicationUNITEtherVEU1VnToTn>;

@@ -116,6 +116,8 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   ZT_SERVE(CCLinkMessageTransmitResultRead);
 
   // Relays
+  ZT_SERVE(GeneralControllerDataSendReceive);
+  ZT_SERVE(SetRequestType);
 
   // ---- The frame core ----
 
@@ -188,6 +190,7 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   virtual Result CCLinkMessageResultCommand(const CCLinkMessage& message, const CCLinkAnswer& answer);
 
   // Relays
+  virtual Result SLMPRelaySend(SlmpPath path, const RequestArea& area, uint32_t& frameLength);
 
   // ---- State ----
 

@@ -27,8 +27,7 @@ class ZTCommunicationUNITEtherPlcVnHKToVn : public EtherUnit {
   ZT_REDIRECT(EtherPutoutErr, 3, MainUnit::EtherPutoutErr)
 
   Result FrameFinishNetworkTest(uint8_t value, const RequestArea& area, uint32_t& frameLength) override;
-  Result FrameFinishNetworkTestXnetK(uint8_t value, const RequestArea& area, uint32_t& frameLength) override;
-  Result FrameFinishNetworkTestXnetKEx(uint8_t value, const RequestArea& area, uint32_t& frameLength) override;
+  Result SLMPRelaySend(SlmpPath path, const RequestArea& area, uint32_t& frameLength) override;
 
   Result SendReceive(uint32_t replyOffset, uint32_t frameLength) override;
   Result SendReceiveOnce(uint32_t replyOffset, uint32_t frameLength) override;

@@ -2,6 +2,7 @@
 
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
+#include "routes/links/ethernet/module_services.h"
 #include "routes/links/ethernet/raw.h"
 
 namespace ztunit {
@@ -21,6 +22,9 @@ class ZTCommunicationUNITEtherVEU1Vn : public MainUnit {
   ZT_UNSUPPORTED(ConfigurationTest, 4)
   ZT_UNSUPPORTED(StationOrderTest, 4)
   ZT_UNSUPPORTED(CommunicationTest, 8)
+  ZT_SERVE(EtherTurnTest);
+  ZT_SERVE(EtherPingTest);
+  ZT_FORWARD(EtherPutoutErr, 3, EtherPutoutErrThroughModule)
   ZT_SERVE(RemoteReset);
   ZT_SERVE(RemoteSystemReset);
   ZT_REDIRECT(GSMTimeoutSet, 1, ZTCommunicationUNITSerial::GSMTimeoutSet)
@@ -29,6 +33,9 @@ class ZTCommunicationUNITEtherVEU1Vn : public MainUnit {
   Result FrameFinishCCLink(uint16_t ioNumber, uint8_t first, uint8_t second, const RequestArea& area,
                            uint32_t& frameLength) override;
   Result FrameFinishEtherTest(uint8_t first, uint8_t second, const RequestArea& area, uint32_t& frameLength) override;
+  Result FrameFinishNetworkTestXnetK(uint8_t value, const RequestArea& area, uint32_t& frameLength) override;
+  Result FrameFinishNetworkTestXnetKEx(uint8_t value, const RequestArea& area, uint32_t& frameLength) override;
+  Result SLMPRelaySend(SlmpPath path, const RequestArea& area, uint32_t& frameLength) override;
   Result SpecialUnitDataFrameFinish(bool replyExpected, const RequestArea& area, uint32_t& frameLength) override;
   Result HeaderMakeCall(uint32_t dataLength, uint8_t headerKind) override;
   Result HeaderMakeGeneralCall(uint32_t first, uint32_t second, uint32_t dataLength, uint8_t headerKind) override;

@@ -1,7 +1,7 @@
 // What the Ethernet links do differently for a T-series target: raw requests are numbered, and replies must echo them.
 #pragma once
 
-#include "routes/links/ether_module.h"
+#include "routes/links/ether_relay.h"
 
 namespace ztunit {
 
@@ -10,16 +10,12 @@ Result AddressedRawExchangeTn(MainUnit& unit, const ethernet::RawExchange& excha
 Result DirectRawExchangeTn(MainUnit& unit, const ethernet::RawExchange& exchange);
 
 // On a station that is addressed by IP.
-template <class Base>
+template <class Parent, class Base = EtherRelayLink<Parent>>
 class EtherTnLink : public Base {
  public:
   using Base::Base;
   ZT_FORWARD(GeneralFrameFinish, 2, EtherGeneralFrameFinishTn)
   ZT_FORWARD(EtherDataSendReceive, 1, AddressedRawExchangeTn)
-
-  Result GeneralReplyCheck(int32_t length, const void* /*data*/, int32_t& replyLength, void* /*reply*/) override {
-    return this->EtherDataSendReceive(this->FramedExchange(length, replyLength));
-  }
 };
 
 // On the direct connection.

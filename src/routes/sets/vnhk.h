@@ -3,6 +3,7 @@
 #include "protocol/families/ccief.h"
 #include "protocol/families/files.h"
 #include "protocol/families/open_initial.h"
+#include "protocol/families/slmp.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
 #include "protocol/open_parameter.h"
@@ -16,6 +17,9 @@ class VnHKForms : public Base {
   using Base::Base;
 
   ZT_FORWARD(OpenInitial, 2, OpenInitialTn)
+
+  ZT_FORWARD(SLMPDataSendReceive, 5, SLMPDataSendReceiveTn)
+  ZT_FORWARD(SLMPRelayDataSendReceive, 8, SLMPRelayDataSendReceiveTn)
 
   ZT_FORWARD(NetworkInformationGetCCIEF, 3, NetworkInformationGetCCIEFTn)
   ZT_FORWARD(ConfigurationMonitorInformationGetCCIEF, 3, ConfigurationMonitorInformationGetCCIEFTn)

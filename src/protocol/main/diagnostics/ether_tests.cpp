@@ -14,12 +14,6 @@ namespace {
 
 constexpr uint32_t TurnTestLengthMax = 960;
 
-Result EtherTestFinish(MainUnit& unit, Request& request) {
-  return request.Finish([&](const RequestArea& area, uint32_t& frameLength) {
-    return unit.FrameFinishEtherTest(EtherTestHeaderValue, EtherTestHeaderValue, area, frameLength);
-  });
-}
-
 // A test is not repeated: its failure is its result.
 Result EtherTestSendOnce(MainUnit& unit, const Request& request) {
   return unit.SendReceiveOnceRenegotiate(request.ReplyOffset(), request.FrameLength());
@@ -68,6 +62,12 @@ Result TurnTestLengthCheck(int32_t length) {
 Route EtherTestRoute(const MainUnit& unit, int32_t moduleIo, int32_t network, int32_t station) {
   return {static_cast<uint8_t>(network), static_cast<uint8_t>(station), unit.Target.ModuleStationNumber,
           static_cast<uint16_t>(moduleIo)};
+}
+
+Result EtherTestFinish(MainUnit& unit, Request& request) {
+  return request.Finish([&](const RequestArea& area, uint32_t& frameLength) {
+    return unit.FrameFinishEtherTest(EtherTestHeaderValue, EtherTestHeaderValue, area, frameLength);
+  });
 }
 
 Result EtherPutoutErrCommand(MainUnit& unit) {

@@ -24,8 +24,9 @@ Route EtherTestRoute(const MainUnit& unit, int32_t moduleIo, int32_t network, in
 Result EtherPutoutErrCommand(MainUnit& unit);
 Result EtherTurnTestCommand(MainUnit& unit, int32_t length, void* data, int32_t* replyLength, char* address);
 
-// The halves of the turn test's command, for the link that broadcasts it.
+// The steps of the turn test's command, for the link that broadcasts it.
 void EtherTurnTestWrite(Request& request, ByteView data);
+Result EtherTestFinish(MainUnit& unit, Request& request);
 Result EtherTurnTestDeliver(const Request& request, void* data, int32_t* replyLength, char* address);
 
 // Pings from the module that the route leads to. A CPU is asked first which framing it speaks.

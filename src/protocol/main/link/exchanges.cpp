@@ -12,7 +12,6 @@
 #include "protocol/main/session/security_key.h"
 #include "protocol/models.h"
 #include "protocol/serial_line.h"
-#include "protocol/transfer.h"
 
 namespace ztunit {
 namespace {
@@ -135,40 +134,6 @@ Result MainUnit::SpecialUnitDataExchange(int32_t length, const void* data, int32
     return replyLength == 0 ? Success : EncryptedResponseCheck(*this);
   };
   return Resend(*this, length, attempt, [&](Result failure, bool /*last*/) { return SilenceRetries(*this, failure); });
-}
-
-Result MotionDataSendReceiveCommand(MainUnit& unit, int32_t length, const void* data, int32_t* replyLength,
-                                    void* reply) {
-  if (length < 0 || *replyLength < 0) return UNIT_E_SIZE;
-  Request request(unit, command::MotionData);
-  ZT_TRY(request.Check());
-  if (length > 0) {
-    request.Bytes(BytesAt(data, length));
-    ZT_TRY(
-        request.Finish([&](const RequestArea& area, uint32_t& size) { return unit.GeneralFrameFinish(area, size); }));
-  }
-
-  const int32_t room = *replyLength;
-  const int64_t dataAt = int64_t{request.ReplyOffset()} + field::Data;
-  const int64_t envelope = dataAt + request.Area().FrameFooterSize;
-  auto received = static_cast<int32_t>(room > 0 ? std::min<int64_t>(room + envelope, INT32_MAX) : 0);
-  uint8_t* const frame = unit.FrameBuffer.data();
-  const Result result = unit.GeneralReplyCheck(request.FrameLength(), frame, received, frame);
-  const int64_t size = received - envelope;
-  if (room > 0 && result == UNIT_E_SIZE) *replyLength = static_cast<int32_t>(std::max<int64_t>(size, 0));
-  ZT_TRY(result);
-
-  if (room > 0) {
-    uint32_t kindOffset = 0;
-    ZT_TRY(KindOffsetGet(unit, kindOffset));
-    if (!InRange(received, kindOffset + field::KindHeadSize, unit.BufferSize())) return UNIT_E_REPLY_INVALID;
-    ZT_TRY(EndCodeResult(ENDCODE_BASE_MAIN, KindEndCode(unit, kindOffset)));
-    if (size < 0) return UNIT_E_REPLY_INVALID;
-    *replyLength = static_cast<int32_t>(size);
-    if (size > room) return UNIT_E_SIZE;
-    std::copy_n(frame + dataAt, size, static_cast<uint8_t*>(reply));
-  }
-  return Completed(unit, unit.CancelCheck());
 }
 
 }  // namespace ztunit

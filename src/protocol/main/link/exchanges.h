@@ -11,8 +11,4 @@ Result DleFrameExchange(MainUnit& unit, uint32_t replyOffset, uint32_t frameLeng
 // Ends a SendReceive: a request refused for want of the security key is sent again with it.
 Result SecurityKeyRecover(MainUnit& unit, Result result, uint32_t replyOffset);
 
-// Passes a host's data to a motion controller. `replyLength` is the room, and then the size of the reply's data.
-Result MotionDataSendReceiveCommand(MainUnit& unit, int32_t length, const void* data, int32_t* replyLength,
-                                    void* reply);
-
 }  // namespace ztunit

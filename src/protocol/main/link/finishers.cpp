@@ -175,6 +175,15 @@ Result MainUnit::FrameFinishGeneral(uint32_t first, uint32_t second, const Reque
   return DleDouble(FrameBuffer, area.End(), frameLength);
 }
 
+Result MainUnit::SLMPRelaySend(SlmpPath path, const RequestArea& area, uint32_t& frameLength) {
+  RequestArea grown = area;
+  return SpecialFinish(*this, grown, frameLength, [&](uint8_t headerKind) {
+    HeaderWrite(*this, &HeaderModule::HeaderMakeXnetKForSLMP, RouteImage(*this), area.FrameDataLength,
+                static_cast<uint8_t>(path), headerKind);
+    return path == SlmpPath::OwnNetwork ? APFooterFinish(area.FrameCommandOffset, grown.FrameDataLength) : Success;
+  });
+}
+
 Result MainUnit::GeneralFrameFinish(const RequestArea& area, uint32_t& frameLength) {
   ZT_TRY(HeaderMakeCall(area.FrameDataLength, kind::Request));
   ZT_TRY(FooterAppend(*this, area, frameLength));

@@ -40,6 +40,16 @@ Result SpecialFinish(EtherUnit& unit, HeaderEntryCall entry, uint8_t first, uint
                        frameLength);
 }
 
+// `area` grows by the session's entries.
+Result SlmpFinish(EtherUnit& unit, SlmpPath path, RequestArea& area, uint32_t& frameLength) {
+  const auto value = static_cast<uint8_t>(path);
+  unit.Pending.Kept = false;
+  const uint8_t headerKind = HeaderKindTake(unit, area.FrameCommandOffset);
+  HeaderWrite(unit, area.FrameDataLength, {&HeaderModule::HeaderMakeXnetKForSLMP, headerKind, {value, value, 1}});
+  if (path == SlmpPath::OwnNetwork) ZT_TRY(unit.APFooterFinish(area.FrameCommandOffset, area.FrameDataLength));
+  return EtherFrameClose(unit, area, frameLength);
+}
+
 }  // namespace
 
 Result EtherFrameClose(MainUnit& unit, const RequestArea& area, uint32_t& frameLength) {
@@ -89,6 +99,21 @@ Result EtherUnit::FrameFinishEtherTest(uint8_t first, uint8_t second, const Requ
   return SpecialFinish(*this, &HeaderModule::HeaderMakeEthernetTest, first, second, area, frameLength);
 }
 
+Result EtherUnit::FrameFinishNetworkTestXnetK(uint8_t value, const RequestArea& area, uint32_t& frameLength) {
+  return SpecialFinish(*this, &HeaderModule::HeaderMakeNetworkTestXnetK, value, value, area, frameLength);
+}
+
+Result EtherUnit::FrameFinishNetworkTestXnetKEx(uint8_t value, const RequestArea& area, uint32_t& frameLength) {
+  return SpecialFinish(*this, &HeaderModule::HeaderMakeNetworkTestXnetKEx, value, value, area, frameLength);
+}
+
+// The one frame of this link that gets a footer.
+Result EtherUnit::SLMPRelaySend(SlmpPath path, const RequestArea& area, uint32_t& frameLength) {
+  RequestArea grown = area;
+  ZT_TRY(SlmpFinish(*this, path, grown, frameLength));
+  return FooterAppend(*this, grown, frameLength);
+}
+
 Result EtherUnit::SpecialUnitDataFrameFinish(bool replyExpected, const RequestArea& area, uint32_t& frameLength) {
   RequestArea grown = area;
   ZT_TRY(SpecialUnitDataEnclose(*this, replyExpected, grown));
@@ -107,12 +132,9 @@ Result EtherPlcUnit::FrameFinishNetworkTest(uint8_t value, const RequestArea& ar
   return Success;
 }
 
-Result EtherPlcUnit::FrameFinishNetworkTestXnetK(uint8_t value, const RequestArea& area, uint32_t& frameLength) {
-  return SpecialFinish(*this, &HeaderModule::HeaderMakeNetworkTestXnetK, value, value, area, frameLength);
-}
-
-Result EtherPlcUnit::FrameFinishNetworkTestXnetKEx(uint8_t value, const RequestArea& area, uint32_t& frameLength) {
-  return SpecialFinish(*this, &HeaderModule::HeaderMakeNetworkTestXnetKEx, value, value, area, frameLength);
+Result EtherPlcUnit::SLMPRelaySend(SlmpPath path, const RequestArea& area, uint32_t& frameLength) {
+  RequestArea grown = area;
+  return SlmpFinish(*this, path, grown, frameLength);
 }
 
 }  // namespace ztunit
