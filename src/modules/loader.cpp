@@ -14,8 +14,8 @@ namespace {
 std::string ModuleKey(const char* kind, std::initializer_list<uint32_t> ids) {
   std::string key = std::string(CommunicationKey) + '\\' + kind;
   for (const uint32_t id : ids) {
-    char level[sizeof "\\FFFFFFFF"];
-    std::snprintf(level, sizeof level, "\\%04X", static_cast<unsigned>(id));
+    char level[sizeof "\\FFFF"];
+    std::snprintf(level, sizeof level, "\\%04X", static_cast<uint16_t>(id));
     key += level;
   }
   return key;
