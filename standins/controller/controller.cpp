@@ -17,6 +17,8 @@ uint16_t CodeOf(const Command& command) { return command.Compat ? command.Code &
 Controller::Controller() {
   ServeIdentification(*this);
   ServeDevices(*this);
+  ServeCompatFiles(*this);
+  ServeFiles(*this);
   ServeSecurity(*this);
 }
 

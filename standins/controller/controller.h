@@ -5,6 +5,7 @@
 #include <map>
 
 #include "standins/controller/command.h"
+#include "standins/controller/drives.h"
 #include "standins/controller/identity.h"
 #include "standins/controller/memory.h"
 #include "standins/controller/security.h"
@@ -28,6 +29,7 @@ class Controller {
   ControllerIdentity Identity;
   DeviceMemory Devices;
   WorkTables Tables;
+  DriveSet Drives;
   ControllerSecurity Security;
 
  private:
@@ -36,6 +38,8 @@ class Controller {
 
 void ServeIdentification(Controller& controller);
 void ServeDevices(Controller& controller);
+void ServeCompatFiles(Controller& controller);
+void ServeFiles(Controller& controller);
 void ServeSecurity(Controller& controller);
 
 }  // namespace ztunit::standin
