@@ -84,6 +84,7 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   ZT_SERVE(DeviceInitialWrite);
   ZT_SERVE(FileList);
   ZT_SERVE(FileFormat);
+  ZT_SERVE(CpuInitial);
   ZT_SERVE(DriveArrange);
   ZT_SERVE(DriveInformationRead);
   ZT_SERVE(KeywordRegist);

@@ -108,6 +108,8 @@ Result CompatUnit::DriveArrange(uint32_t drive) {
   return DriveArrangeSend(*this, drive);
 }
 
+Result CompatUnit::CpuInitial() { return Completed(*this, DriveFormatSend(*this, 0, FormatCountMax)); }
+
 Result CompatUnit::FileFormat(uint32_t drive, int32_t count) {
   ZT_TRY(DriveCheck(drive));
   if (!InRange(count, 0, FormatCountMax)) return UNIT_E_SIZE;

@@ -115,6 +115,12 @@ TEST_F(CompatLink, AModelReportOfAnotherLengthIsInvalid) {
   EXPECT_EQ(Confirmation(Unit, 0, &type, name), UNIT_E_REPLY_INVALID);
 }
 
+TEST_F(CompatLink, CpuInitialFormatsTheProgramDrive) {
+  BringUp();
+  Expect("12 01 | 00*4 00 00 0f 00");
+  EXPECT_EQ(CpuInitial(Unit), Success);
+}
+
 TEST_F(CompatLink, OpenInitialReadsTheTablesThatItsModeAsksFor) {
   Parameter.StationNumber = 3;  // 32 words to a request
   Plc().Tables.EntryCount = 8;

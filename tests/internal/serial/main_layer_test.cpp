@@ -1,5 +1,6 @@
 // What the exports do not show directly of the main layer's frames and of OpenInitial.
-#include "protocol/main/link/exchanges.h"
+#include "protocol/main/main_unit.h"
+#include "protocol/main/relay.h"
 #include "protocol/request.h"
 #include "support/unit_test.h"
 
@@ -110,6 +111,26 @@ TEST_F(MainLayer, ARenegotiatingExchangeRepeatsOnlyTheHandshake) {
   EXPECT_EQ(Main().SendReceiveOnceRenegotiate(request.ReplyOffset(), request.FrameLength()), MainEnd(0x4006));
   EXPECT_EQ(SentCodes(), "04 01, 01 01, 01 03");
   EXPECT_EQ(Main().Target.StationNumber, 3);
+}
+
+TEST_F(MainLayer, SpecialUnitDataKeepsTheHostsSerialNumberThroughEncryptionAndAResend) {
+  Plc().Identity.Encrypts = true;
+  Plc().Devices.Set("D0", {0x1234});
+  Start("SerialPlcTn");
+  Request request(Main(), command::DeviceBatchRead);
+  request.Resize(2).Bytes(Hex("77 07 00 00 | a8 00 00*4 01 00"));
+  const auto finish = [&](const RequestArea& area, uint32_t& length) {
+    return Main().SpecialUnitDataFrameFinish(true, area, length);
+  };
+  ASSERT_EQ(request.Finish(finish), Success);
+  Port().AnswerWith({"10 02 ff ff"});
+  int32_t room = 200;
+  uint8_t* const frame = Main().FrameBuffer.data();
+  EXPECT_EQ(Main().SpecialUnitDataExchange(request.FrameLength(), frame, room, frame), Success);
+  EXPECT_EQ(ToHex(request.Reply().Rest()), "34 12");
+  const Command command = Commands().at(0);
+  EXPECT_TRUE(command.Encrypted);
+  EXPECT_EQ(command.Serial, 0x0777);
 }
 
 TEST_F(MainLayer, MotionDataNeverOverrunsTheHostsRoom) {
