@@ -9,6 +9,7 @@ namespace ztunit::command {
 constexpr Command CpuModelRead{0x01, 0x01};
 constexpr Command ClockDataRead{0x01, 0x02};
 constexpr Command AccessCode{0x01, 0x03};
+constexpr Command ClockDataRead2{0x01, 0x04};
 constexpr Command Handshake{0x01, 0x13};
 constexpr Command AuthenticationAnswer{0x01, 0x14};
 constexpr Command UserLoginChallenge{0x01, 0x31};
@@ -68,6 +69,10 @@ constexpr Command SfcTraceRegist{0x08, 0x09};
 constexpr Command RandomReadConditionRegist{0x08, 0x0A};
 constexpr Command KeywordRegist{0x08, 0x0B};
 constexpr Command ProgramMonitorRegist{0x08, 0x0E};
+constexpr Command DataLoggingSettingBegin{0x08, 0x19};
+constexpr Command DataLoggingSettingEnd{0x08, 0x1A};
+constexpr Command DataLoggingSetting{0x08, 0x1B};
+constexpr Command RemoteOfflineTest{0x08, 0xFF};
 
 // Debugging
 constexpr Command ProgramTraceRegist{0x09, 0x01};
@@ -87,19 +92,43 @@ constexpr Command SfcStepReset{0x09, 0x0D};
 // Work devices
 constexpr Command MonitorConditionRead{0x0B, 0x01};
 constexpr Command WorkDeviceWrite{0x0B, 0x03};
+constexpr Command SystemInformationRead{0x0B, 0x05};
+constexpr Command UnitChangeRequest{0x0B, 0x0A};
+constexpr Command UnitChangeRenew{0x0B, 0x0B};
+constexpr Command UnitChangeRestart{0x0B, 0x0C};
+constexpr Command UnitChangeStatus{0x0B, 0x0D};
+constexpr Command CpuBackupPrepare{0x0B, 0x0E};
+constexpr Command CpuBackupStart{0x0B, 0x0F};
+constexpr Command CpuRestore{0x0B, 0x10};
 constexpr Command CpuListSearch{0x0B, 0x11};
+constexpr Command CpuBackupDataSizeRead{0x0B, 0x12};
+constexpr Command ErrorLogCountRead{0x0B, 0x13};
+constexpr Command ErrorLogDataRead{0x0B, 0x14};
+constexpr Command ErrorLogDataClear{0x0B, 0x15};
 constexpr Command FTPTransferTest{0x0B, 0x17};
 constexpr Command FTPTransferErrorClear{0x0B, 0x18};
 constexpr Command NewBlockPasswordMode{0x0B, 0x19};
+constexpr Command VerifyProgramMemory{0x0B, 0x1A};
+constexpr Command OperationHistoryAddressRead{0x0B, 0x30};
+constexpr Command OperationHistoryDataRead{0x0B, 0x31};
+constexpr Command OperationHistoryAddressClear{0x0B, 0x32};
 
 // SFC monitor
 constexpr Command SfcActiveBlockRead{0x0C, 0x01};
 constexpr Command SfcActiveStepRead{0x0C, 0x02};
 
 // Operating system
+constexpr Command OS0D01{0x0D, 0x01};
+constexpr Command OSWriteMode{0x0D, 0x02};
+constexpr Command OS0D03{0x0D, 0x03};
+constexpr Command OSWriteBegin{0x0D, 0x04};
+constexpr Command OSDataWrite{0x0D, 0x05};
+constexpr Command OSWriteFinish{0x0D, 0x06};
+constexpr Command OSDataRead{0x0D, 0x07};
 
 // Relaying
 constexpr Command MotionData{0x0E, 0x01};
+constexpr Command PrivateCCPU{0x0E, 0x06};
 constexpr Command SLMPData{0x0E, 0x20};
 constexpr Command SLMPRelayData{0x0E, 0x21};
 
@@ -111,10 +140,14 @@ constexpr Command RemoteStepRun{0x10, 0x04};
 constexpr Command RemoteLatchClear{0x10, 0x05};
 constexpr Command RemoteProgramRun{0x10, 0x07};
 constexpr Command RemoteProgramStop{0x10, 0x08};
+constexpr Command RemoteProgramRun2{0x10, 0x0B};
+constexpr Command RemoteBackupDeviceData{0x10, 0x11};
+constexpr Command RemoteBackupDeviceDataDelete{0x10, 0x12};
 
 // Settings
 constexpr Command ClockDataWrite{0x11, 0x01};
 constexpr Command BreakdownHistoryClear{0x11, 0x02};
+constexpr Command ClockDataWrite2{0x11, 0x03};
 constexpr Command SecurityInformationInitialize{0x11, 0x30};
 constexpr Command UserLogout{0x11, 0x31};
 constexpr Command UserInformationRegist{0x11, 0x33};
@@ -208,6 +241,7 @@ constexpr Command FileRead2{0x18, 0x49};
 
 // Never answered
 constexpr Command RemoteReset{0x30, 0x06};
+constexpr Command RemoteSystemReset{0x30, 0x0A};
 
 // To an Ethernet module
 constexpr Command EtherTurnTest{0x06, 0x21};

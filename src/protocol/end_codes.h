@@ -22,6 +22,7 @@ enum class EndCode : uint16_t {
   FileAbsent = 0x41C5,
   DriveFull = 0x41CF,
   FileInUse = 0x41FB,
+  UnitChangeHeld = 0x4212,
   Busy = 0x4245,
   BusyLonger = 0x4248,
   SecurityKeyRequired = 0x4410,
@@ -40,6 +41,9 @@ enum class EndCodeGroup : uint16_t {
   Xnetk = 0xE000,
   Xnet = 0xF000,
 };
+
+// The codes of this module and its siblings, as against those that carry an end code.
+constexpr bool IsUnitError(Result result) { return result >> 16 == 0x0180; }
 
 // Both masks keep bit 23, which every unit error has and no end-code base has: an end code matches whichever exchange
 // reported it, and a unit error never does.

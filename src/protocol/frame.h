@@ -10,6 +10,8 @@ namespace ztunit {
 struct Command {
   uint8_t Main;
   uint8_t Sub;
+
+  bool operator==(const Command&) const = default;
 };
 
 // Positions in a command area, counted from its main code.

@@ -5,11 +5,12 @@
 namespace ztunit {
 
 namespace station {
-constexpr uint8_t Connected = 255;  // on network 0: the station that the link reaches
-constexpr uint8_t Control = 125;    // what station 0 of another network stands for
+constexpr uint8_t Connected = 255;   // on network 0: the station that the link reaches
+constexpr uint8_t Control = 125;     // what station 0 of another network stands for
 constexpr uint8_t FirstGroup = 129;  // group stations stand for several stations of one network
 constexpr uint8_t LastCompatGroup = 137;
 constexpr uint8_t LastGroup = 160;
+constexpr uint8_t All = 255;  // on another network
 }  // namespace station
 
 namespace io {
@@ -34,9 +35,7 @@ struct Route {
   constexpr bool IsConnectedStation() const { return NetworkNumber == 0 && StationNumber == station::Connected; }
 
   // The module station number has no say in this.
-  constexpr bool IsOwnStation() const {
-    return IsConnectedStation() && ModuleIoNumber == io::OwnCpu;
-  }
+  constexpr bool IsOwnStation() const { return IsConnectedStation() && ModuleIoNumber == io::OwnCpu; }
 };
 
 }  // namespace ztunit

@@ -44,6 +44,14 @@ Result ZTCommunicationUNIT::RequestCancel(uint32_t value) {
   return PortProxy.Cancel(value);
 }
 
+void ZTCommunicationUNIT::CancelWithdraw() {
+  if (CancelRequest == 1) RequestCancel(0);
+}
+
+void ZTCommunicationUNIT::CancelPassOn() {
+  if (CancelRequest == 1) RequestCancel(1);
+}
+
 Result ZTCommunicationUNIT::StatusRead(UnitStatus* status) {
   *status = Status.Read();
   return Success;
@@ -99,8 +107,8 @@ Result ZTCommunicationUNIT::Confirmation2(uint32_t option, uint32_t* cpuType, ui
   return Confirmation(option, cpuType, modelName);
 }
 
-Result ZTCommunicationUNIT::CardInformationEXRead(uint32_t a1, uint32_t a2, uint32_t a3) {
-  return CardInformationRead(a1, a2, a3);
+Result ZTCommunicationUNIT::CardInformationEXRead(uint16_t* area1, uint16_t* area2, uint16_t* area3) {
+  return CardInformationRead(area1, area2, area3);
 }
 
 Result ZTCommunicationUNIT::ProgramBlockRunWrite2(uint32_t drive, const char* name, int32_t count,
@@ -122,8 +130,8 @@ Result ZTCommunicationUNIT::ParameterWrite2(uint32_t drive, const char*, uint32_
   return ParameterWrite(drive, flag, size, data);
 }
 
-Result ZTCommunicationUNIT::RemoteProgramRun2(uint32_t a1, uint32_t a2, uint32_t a3, uint32_t) {
-  return RemoteProgramRun(a1, a2, a3);
+Result ZTCommunicationUNIT::RemoteProgramRun2(uint32_t mode, const char* name, uint32_t option, uint32_t) {
+  return RemoteProgramRun(mode, name, option);
 }
 
 Result ZTCommunicationUNIT::FileFormat2(uint32_t drive, int32_t count, uint32_t) { return FileFormat(drive, count); }

@@ -77,6 +77,11 @@ class ZTCommunicationUNIT : public ZtUnit {
   Result OpenCheck() const { return IsOpen() ? Success : UNIT_E_NOT_OPEN; }
   Result CancelCheck() const { return CancelRequest == 1 ? UNIT_E_CANCELLED : Success; }
 
+  // The long operations of the T forms drop a cancel from before their start, and at their end tell the PORT module
+  // again of one that came meanwhile.
+  void CancelWithdraw();
+  void CancelPassOn();
+
   CpuModule CpuProxy;
   HeaderModule HeaderProxy;
   PortModule PortProxy;

@@ -93,6 +93,19 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // Programs and parameters
 
   // Remote control and information
+  ZT_SERVE(RemoteRun);
+  ZT_SERVE(RemoteStepRun);
+  ZT_SERVE(RemoteStop);
+  ZT_SERVE(RemotePause);
+  ZT_SERVE(RemoteLatchClear);
+  ZT_SERVE(RemoteReset);
+  ZT_SERVE(ClockDataRead);
+  ZT_SERVE(ClockDataWrite);
+  ZT_SERVE(BreakdownHistoryRead);
+  ZT_SERVE(BreakdownHistoryClear);
+  ZT_SERVE(CardInformationRead);
+  ZT_SERVE(ErrorInformationRead);
+  ZT_SERVE(StatusInformationRead);
 
   // Network tests
   ZT_SERVE(NetworkTest);
@@ -154,6 +167,10 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // Programs and parameters
 
   // Remote control and information
+
+  // The station numbers that stand for many stations, and whether those can be addressed along the present route.
+  virtual bool IsGroupStation(uint32_t number) const;
+  virtual bool ReachesGroups() const;
 
   // Network tests
   virtual Result NetworkTestOffsetsGet(CommandOffsets& offsets) { return CommandOffsetGet(offsets); }

@@ -182,6 +182,11 @@ Result DeviceWordsWrite(CompatUnit& unit, const char* name, std::span<const uint
   return unit.DeviceWrite(&device, static_cast<int32_t>(words.size()), &points, words.data());
 }
 
+Result DevicePointsRead(CompatUnit& unit, std::span<const ZtString> names, std::span<uint16_t> values) {
+  uint32_t status1 = 0, status2 = 0;
+  return unit.DeviceRandomRead(names.data(), static_cast<int32_t>(names.size()), 1, &status1, &status2, values.data());
+}
+
 Result BitDeviceSet(CompatUnit& unit, const char* name, bool on) {
   const ZtString device{name};
   return on ? unit.BitDeviceON(&device) : unit.BitDeviceOFF(&device);

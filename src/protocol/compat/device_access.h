@@ -12,6 +12,9 @@ namespace ztunit {
 Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words);
 Result DeviceWordsWrite(CompatUnit& unit, const char* name, std::span<const uint16_t> words);
 
+// The route's own DeviceRandomRead, in mode 1, of bits and words: one value to a name.
+Result DevicePointsRead(CompatUnit& unit, std::span<const ZtString> names, std::span<uint16_t> values);
+
 // The route's own BitDeviceON or BitDeviceOFF.
 Result BitDeviceSet(CompatUnit& unit, const char* name, bool on);
 

@@ -157,10 +157,10 @@ Result ListRead(MainUnit& unit, uint32_t drive, const char* path, int32_t& count
 }  // namespace
 
 Result FileListReadTn(MainUnit& unit, uint32_t drive, const char* path, int32_t* count, FileListEntry** list) {
-  if (unit.CancelRequest == 1) unit.RequestCancel(0);
+  unit.CancelWithdraw();
   *list = nullptr;
   const Result result = CatchOutOfMemory([&] { return ListRead(unit, drive, path, *count, *list); });
-  if (unit.CancelRequest == 1) unit.RequestCancel(1);
+  unit.CancelPassOn();
   return Completed(unit, result);
 }
 

@@ -94,6 +94,39 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // Programs and parameters
 
   // Remote control, information and maintenance
+  ZT_SERVE(RemoteRun2);
+  ZT_SERVE(RemoteStop2);
+  ZT_SERVE(RemotePause2);
+  ZT_SERVE(RemoteLatchClear2);
+  ZT_SERVE(RemoteReset2);
+  ZT_SERVE(RemoteSystemReset);
+  ZT_SERVE(RemoteSystemReset2);
+  ZT_SERVE(ClockDataRead);
+  ZT_SERVE(ClockDataWrite);
+  ZT_SERVE(ClockDataWrite2);
+  ZT_SERVE(LeapYearAdjust);
+  ZT_SERVE(BreakdownHistoryRead);
+  ZT_SERVE(BaudrateStatusRead);
+  ZT_SERVE(IntProgramListDataRead);
+  ZT_SERVE(SystemConstructionRead);
+  ZT_SERVE(SystemStatusRead);
+  ZT_SERVE(UnitInformationRead);
+  ZT_SERVE(UnitStatusRead);
+  ZT_SERVE(UnitCreation2Read);
+  ZT_SERVE(MultipleCpuInformationRead);
+  ZT_SERVE(SupportFunctionRead);
+  ZT_SERVE(PowerUnitInformationRead);
+  ZT_SERVE(InstantaneousPowerFailureCountRead);
+  ZT_SERVE(UnitChangeRequest);
+  ZT_SERVE(UnitChangeRenew);
+  ZT_SERVE(UnitChangeRestart);
+  ZT_SERVE(UnitChangeConfirmation);
+  ZT_SERVE(OSWriteStart);
+  ZT_SERVE(OSWrite);
+  ZT_SERVE(OSWriteEnd);
+  ZT_SERVE(OSRead);
+  ZT_SERVE(PrivateCommunicateCCPU);
+  ZT_SERVE(SpecialUnitDataSendReceive);
 
   // Network diagnostics
   ZT_SERVE(EtherTurnTest);
@@ -182,6 +215,8 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // Programs and parameters
 
   // Remote control, information and maintenance
+  bool IsGroupStation(uint32_t number) const override;
+  bool ReachesGroups() const override;
 
   // Network diagnostics
   Result NetworkTestOffsetsGet(CommandOffsets& offsets) override;

@@ -48,11 +48,11 @@ Result EtherPlcUnit::Open(OpenParameter* parameter) {
   });
 }
 
-Result EtherPlcUnit::RemoteReset(signature::ParameterOf<0, decltype(::RemoteReset)> parameter) {
+Result EtherPlcUnit::RemoteReset(const RemoteParameter* parameter) {
   return RestartAwait(MainUnit::RemoteReset(parameter));
 }
 
-Result EtherPlcUnit::RemoteSystemReset(signature::ParameterOf<0, decltype(::RemoteReset)> parameter) {
+Result EtherPlcUnit::RemoteSystemReset(const RemoteParameter* parameter) {
   return RestartAwait(MainUnit::RemoteSystemReset(parameter));
 }
 

@@ -36,11 +36,11 @@ Result EtherUnit::Open(OpenParameter* parameter) {
 Result EtherUnit::Connect() { return ConnectsPerExchange() ? Success : PortProxy.Connect(); }
 Result EtherUnit::Disconnect() { return ConnectsPerExchange() ? Success : PortProxy.Disconnect(); }
 
-Result EtherUnit::RemoteReset(signature::ParameterOf<0, decltype(::RemoteReset)> parameter) {
+Result EtherUnit::RemoteReset(const RemoteParameter* parameter) {
   return IsStream() ? UNIT_E_NOT_SUPPORTED : Base::RemoteReset(parameter);
 }
 
-Result EtherUnit::RemoteSystemReset(signature::ParameterOf<0, decltype(::RemoteReset)> parameter) {
+Result EtherUnit::RemoteSystemReset(const RemoteParameter* parameter) {
   return IsStream() ? UNIT_E_NOT_SUPPORTED : Base::RemoteSystemReset(parameter);
 }
 

@@ -56,7 +56,7 @@ Result ModuleLink::Open(OpenParameter* parameter) {
 Result ModuleLink::Connect() { return ConnectsPerExchange() ? Success : PortProxy.Connect(); }
 Result ModuleLink::Disconnect() { return ConnectsPerExchange() ? Success : PortProxy.Disconnect(); }
 
-Result ModuleLink::RemoteReset(signature::ParameterOf<0, decltype(::RemoteReset)> parameter) {
+Result ModuleLink::RemoteReset(const RemoteParameter* parameter) {
   if (OpenParameterCopy.ConnectionType == connection::Stream) return UNIT_E_NOT_SUPPORTED;
   return CompatUnit::RemoteReset(parameter);
 }

@@ -1,0 +1,59 @@
+// The host's own command to an intelligent unit.
+#include "protocol/end_codes.h"
+#include "protocol/exchange.h"
+#include "protocol/finishing.h"
+#include "protocol/main/main_unit.h"
+#include "protocol/request.h"
+#include "protocol/scopes.h"
+#include "protocol/transfer.h"
+
+namespace ztunit {
+namespace {
+
+Result FinishFor(MainUnit& unit, Request& request, uint32_t moduleIoNumber, uint32_t cpuIoNumber, bool replyExpected) {
+  const Restore module(unit.Target.ModuleIoNumber, moduleIoNumber);
+  const Restore parameter(unit.PortOpenParameter);
+  unit.PortOpenParameter.CpuIoNumber = cpuIoNumber;
+  return request.Finish([&](const RequestArea& area, uint32_t& frameLength) {
+    return unit.SpecialUnitDataFrameFinish(replyExpected, area, frameLength);
+  });
+}
+
+// The reply is handed over even when it is a refusal.
+Result ReplyDeliver(MainUnit& unit, uint32_t replyOffset, int32_t received, ByteSpan reply) {
+  uint32_t kindOffset = 0;
+  ZT_TRY(KindOffsetGet(unit, kindOffset));
+  if (!InRange(received, kindOffset + field::KindHeadSize, unit.BufferSize())) return UNIT_E_REPLY_INVALID;
+  if (!reply.empty()) ZT_TRY(Reader(unit.FrameBuffer, replyOffset).CopyTo(reply));
+  return EndCodeResult(ENDCODE_BASE_MAIN, KindEndCode(unit, kindOffset));
+}
+
+}  // namespace
+
+Result MainUnit::SpecialUnitDataSendReceive(uint32_t moduleIoNumber, uint32_t cpuIoNumber, int32_t length,
+                                            const void* data, int32_t* replyLength, void* reply) {
+  const int32_t room = *replyLength;
+  if (length < 0 || room < 0) return UNIT_E_SIZE;
+  if (moduleIoNumber > io::OwnCpu || cpuIoNumber > io::OwnCpu) return UNIT_E_MODULE_NUMBER;
+
+  Request request(*this, {});
+  request.Resize(0).Bytes(BytesAt(data, length));
+  ZT_TRY(length > 0 ? FinishFor(*this, request, moduleIoNumber, cpuIoNumber, room > 0) : request.Check());
+
+  const int64_t envelope = int64_t{request.ReplyOffset()} + request.Area().FrameFooterSize;
+  auto received = static_cast<int32_t>(room > 0 ? std::min<int64_t>(room + envelope, BufferSize()) : 0);
+  Result result;
+  {
+    const ProgressPause pause(*this, ProgressPause::ThenOn);
+    result = SpecialUnitDataExchange(request.FrameLength(), FrameBuffer.data(), received, FrameBuffer.data());
+  }
+  if (room > 0 && (result == Success || result == UNIT_E_SIZE)) {
+    *replyLength = static_cast<int32_t>(std::max<int64_t>(received - envelope, 0));
+    if (*replyLength > room) return UNIT_E_SIZE;
+  }
+  ZT_TRY(result);
+  if (room > 0) ZT_TRY(ReplyDeliver(*this, request.ReplyOffset(), received, BytesAt(reply, *replyLength)));
+  return Completed(*this, CancelCheck());
+}
+
+}  // namespace ztunit
