@@ -1,0 +1,138 @@
+// The header block and the trailer of T-series, VnHK and VnZ files.
+#include "files_test.h"
+
+namespace ztunit::test {
+namespace {
+
+using CheckedFiles = FilesTest;
+
+constexpr const char* Parameters = "40 00 ff*5 'DATA..'";
+constexpr const char* ParametersRead = "40 00 04 07 00 00 ff 'DATA..'";
+constexpr const char* ParametersStored = "40 00 04 07 00 80 ff 'DATA..' | 00*3 | 00 00 e0 1f ae 99 60 e6";
+
+TEST_F(CheckedFiles, WhatIsStoredAndWhatComesBack) {
+  const char* marked = "40 00 04 07 00 00 ff 01";
+  const char* markedStored = "40 00 04 07 00 80 ff 01 | 00 00 00 ff 00*4";
+  const char* footer = "40 00 04 07 00 40 ff 'b' 'foot' 06 00";
+  const struct {
+    const char* Route;
+    const char* Name;
+    uint32_t Type;
+    const char* Written;
+    const char* Stored = Written;
+    const char* Back = Written;
+  } rows[] = {
+      {TnRoute, "A.VPA", 2, Parameters, ParametersStored, ParametersRead},
+      {VnHKRoute, "A.VPA", 2, Parameters, ParametersStored, ParametersRead},
+      {VnZRoute, "A.VDI", 5, Parameters, ParametersStored, ParametersRead},
+      {TnRoute, "A.VDI", 5, Parameters},
+      {MainRoute, "A.VPA", 2, Parameters},
+      // A block of its own gets a trailer without a CRC.
+      {TnRoute, "A.VPG", 1, marked, markedStored},
+      {VnHKRoute, "a.dat", 10, marked, markedStored},
+      {TnRoute, "A.VDF", 10, marked, markedStored},
+      {VnHKRoute, "A.VDF", 10, marked},
+      {TnRoute, "A.VTR", 11, markedStored},
+      {TnRoute, "A.VPG", 1, footer, "40 00 04 07 00 c0 ff 'b' 'foot' 06 00 | 00 00 | 06 00 50 af 00*4"},
+      {VnHKRoute, "A.VPG", 1, footer, "40 00 04 07 00 c0 ff 'b' 'foot' | 06 00 00 ff 00*4"},
+      // No header, or no room in it for the block.
+      {TnRoute, "A.VPA", 2, "'no header at all'"},
+      {TnRoute, "A.VPA", 2, "40 00 ff ff ff"},
+      {TnRoute, "A.VPA", 2, "40 00 3b 01 'x'*57 ff*3 'payload'"},
+      {TnRoute, "A.VPG", 1, "40 00 3c 01 'x'*58 04 07 00 80 'beyond the header'"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(&row - rows);
+    Reset();
+    Start(row.Route);
+    const ByteVector data = Hex(row.Written);
+    ASSERT_EQ(Write(1, row.Name, row.Type, data), Success);
+    EXPECT_EQ(data, Like(row.Written));
+    EXPECT_EQ(Drives().Contents(1, row.Name), Like(row.Stored));
+
+    ByteVector first, second;
+    EXPECT_EQ(Read(1, row.Name, row.Type, first), Success);
+    EXPECT_EQ(Read2(1, row.Name, row.Type, second), Success);
+    EXPECT_EQ(first, Like(row.Back));
+    EXPECT_EQ(second, Like(row.Back));
+  }
+}
+
+TEST_F(CheckedFiles, DamageIsFound) {
+  ByteVector flipped = Hex(ParametersStored);
+  flipped[9] ^= 1;
+  const std::pair<ByteVector, Result> rows[] = {
+      {flipped, UNIT_E_FILE_CRC},
+      {Hex("40 00 04 07 00 80 ff 01 | 00 00 00 fe 00*4"), UNIT_E_REPLY_INVALID},
+      {Hex("40 00 04 07 00 80 ff"), UNIT_E_REPLY_INVALID},
+      {Hex("40 00 04 07 70 8f 00*4"), UNIT_E_REPLY_INVALID},
+  };
+  for (const char* route : {TnRoute, VnHKRoute}) {
+    Reset();
+    Start(route);
+    for (const auto& [stored, expected] : rows) {
+      Drives().Put(0, "A.VPA", stored);
+      ByteVector data;
+      EXPECT_EQ(Read(0, "A", 2, data), expected) << route << ' ' << ToHex(stored);
+      EXPECT_EQ(data, ByteVector(expected == UNIT_E_FILE_CRC ? 13 : 0));
+      EXPECT_EQ(Read2(0, "A", 2, data), expected) << route << ' ' << ToHex(stored);
+    }
+    EXPECT_TRUE(Drives().Idle());
+  }
+}
+
+TEST_F(CheckedFiles, AFooterLongerThanTheDataIsRefusedBeforeTheOpen) {
+  Start(VnHKRoute);
+  EXPECT_EQ(Write(1, "A", 1, Hex("40 00 04 07 00 40 07 00")), UNIT_E_SIZE);
+  EXPECT_EQ(SentCodes(), "18 11");
+}
+
+TEST_F(CheckedFiles, AVnHKReaderDropsTwoBytesEvenWithoutATrailer) {
+  Start(VnHKRoute);
+  Drives().Put(0, "A.VPG", Hex("40 00 04 07 00 00 'abcd'"));
+  ByteVector data;
+  EXPECT_EQ(Read(0, "A", 1, data), Success);
+  EXPECT_EQ(data, Like("40 00 04 07 00 00 'ab'"));
+}
+
+TEST_F(CheckedFiles, TheFooterIsReadByItself) {
+  Start(TnRoute);
+  const struct {
+    const char* Stored;
+    uint32_t Room;
+    Result Expected;
+    const char* Footer;
+  } rows[] = {
+      {"40 00 04 07 00 c0 ff 'b' 'foot' 06 00 00 00 06 00 50 af 00*4", 6, Success, "'foot' 06 00"},
+      {"40 00 04 07 00 40 'ab' 04 00", 9, Success, "'ab' 04 00"},
+      {"40 00 04 07 00 40 'ab' 04 00", 3, UNIT_E_SIZE, "00*3"},
+      {"40 00 04 07 00 40 'ab' 0b 00", 11, UNIT_E_REPLY_INVALID, "00*11"},
+      {"40 00 04 07 00 00 'ab' 04 00", 9, Success, ""},
+      {"", 9, Success, ""},
+  };
+  for (const auto& row : rows) {
+    Drives().Put(0, "A.VPG", Hex(row.Stored));
+    ByteVector footer(row.Room);
+    uint32_t size = row.Room;
+    EXPECT_EQ(CommonFooterRead(Unit, 0, "A", 1, &size, footer.data()), row.Expected) << row.Stored;
+    footer.resize(size);
+    EXPECT_EQ(footer, Hex(row.Footer)) << row.Stored;
+  }
+}
+
+TEST_F(CheckedFiles, AVnZTargetMayWantItsSecondReadMode) {
+  Plc().Tables[WorkTables::Support] = Words(Plc().Tables[WorkTables::Support].size(), 0x4000);
+  Start(VnZRoute);
+  Drives().Put(0, "A.VTR", SomeBytes(4));
+  Drives().Put(0, "A.VDI", SomeBytes(4));
+  ByteVector data;
+  Expect("18 27 | 00*4 00 02 ...");
+  EXPECT_EQ(Read(0, "A", FILE_TYPE_VTR, data), Success);
+  Expect("18 27 | 00*4 00 00 ...");
+  EXPECT_EQ(Read2(0, "A", FILE_TYPE_VTR, data), Success);
+  Expect("18 27 | 00*4 00 02 ...");
+  EXPECT_EQ(Read2(0, "A", FILE_TYPE_VDI, data), Success);
+}
+
+}  // namespace
+}  // namespace ztunit::test
