@@ -26,10 +26,10 @@ inline const char* EntryName(PortEntry entry) {
 template <class Proxy, class Entry>
 class ModuleProxy {
  public:
-  explicit ModuleProxy(Proxy* proxy) : proxy_(proxy) {}
+  explicit ModuleProxy(Proxy* proxy) : proxy_(proxy != nullptr ? proxy : &empty_) {}
 
   Result Bind(Entry entry) const {
-    if (proxy_ == nullptr || proxy_->Module == nullptr || proxy_->ModuleObject == nullptr) [[unlikely]] {
+    if (proxy_->Module == nullptr || proxy_->ModuleObject == nullptr) [[unlikely]] {
       return UNIT_E_MODULE_NOT_LOADED;
     }
     return proxy_->EntryCache[entry] != nullptr ? Success : LookUp(entry);
@@ -67,6 +67,9 @@ class ModuleProxy {
     proxy_->EntryCache[entry] = platform::LibraryEntry(proxy_->Module, EntryName(entry));
     return proxy_->EntryCache[entry] != nullptr ? Success : UNIT_E_ENTRY_MISSING;
   }
+
+  // Stands in for a null proxy. Nothing is ever bound in it.
+  static inline Proxy empty_{};
 
   Proxy* proxy_;
 };

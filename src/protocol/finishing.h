@@ -6,19 +6,19 @@
 
 namespace ztunit {
 
-// An open record as the HEADER module wants it: with the route of this request.
-inline OpenParameter RoutedCopy(OpenParameter parameter, const Route& route) {
-  parameter.NetworkNumber = route.NetworkNumber;
-  parameter.StationNumber = route.StationNumber;
-  parameter.ModuleStationNumber = route.ModuleStationNumber;
-  parameter.ModuleIoNumber = route.ModuleIoNumber;
-  return parameter;
+// An open record with the route of this request, for the headers that leave the module station number as it was opened.
+inline OpenParameter RoutedCopyKeepingModuleStation(const OpenParameter& parameter, const Route& route) {
+  OpenParameter copy = parameter;
+  copy.NetworkNumber = route.NetworkNumber;
+  copy.StationNumber = route.StationNumber;
+  copy.ModuleIoNumber = route.ModuleIoNumber;
+  return copy;
 }
 
-// The same for the headers that leave the module station number as it was opened.
-inline OpenParameter RoutedCopyKeepingModuleStation(const OpenParameter& parameter, const Route& route) {
-  OpenParameter copy = RoutedCopy(parameter, route);
-  copy.ModuleStationNumber = parameter.ModuleStationNumber;
+// The same with the whole route, as most headers want it.
+inline OpenParameter RoutedCopy(const OpenParameter& parameter, const Route& route) {
+  OpenParameter copy = RoutedCopyKeepingModuleStation(parameter, route);
+  copy.ModuleStationNumber = route.ModuleStationNumber;
   return copy;
 }
 

@@ -1,6 +1,7 @@
 #include "protocol/request.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ztunit {
 
@@ -14,13 +15,13 @@ Request::Request(CompatUnit& unit, Command command, OffsetsGet offsetsGet) : uni
   Begin(command, offsetsGet(unit, offsets_));
 }
 
-void Request::Begin(Command command, Result located) {
+inline void Request::Begin(Command command, Result located) {
   failure_ = FirstFailure(unit_.OpenCheck(), located);
   if (failure_ == Success) failure_ = RoomTake();
-  U8(command.Main).U8(command.Sub).U32(0);
+  Put(std::array<uint8_t, field::Data>{command.Main, command.Sub});
 }
 
-Result Request::RoomTake() {
+inline Result Request::RoomTake() {
   ZT_TRY(unit_.HeaderProxy.FooterSizeGet1(footerSize_));
   const ByteSpan frame = unit_.FrameBuffer;
   if (!Holds(frame, offsets_.Request, footerSize_)) return UNIT_E_SIZE;

@@ -1,12 +1,15 @@
 #include "standins/controller/controller.h"
 
+#include <algorithm>
+
 #include "standins/common/extension.h"
 
 namespace ztunit::standin {
 namespace {
 
 bool Identifies(const Command& command) {
-  return command.Code == 0x0101 || command.Code == 0x0103 || command.Code == 0x0113 || command.Code == 0x0114;
+  constexpr uint16_t Codes[] = {0x0101, 0x0103, 0x0113, 0x0114, 0x0B11};
+  return std::ranges::count(Codes, command.Code) > 0;
 }
 
 // A compatible command that wants no reply says so in its main code.
