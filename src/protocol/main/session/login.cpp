@@ -76,7 +76,7 @@ Result MainUnit::UserAuthenticationLogin(const char* name, const char* password,
     return UNIT_E_NULL_ARGUMENT;
   const uint16_t expectedNumber = *userNumber;
   *userNumber = 0;
-  if (std::string_view(name).size() > sizeof(UserNameField)) return UNIT_E_SIZE;
+  if (TextOf(name).size() > sizeof(UserNameField)) return UNIT_E_SIZE;
   Digest digest;
   ZT_TRY(PasswordDigestMake(password, digest));
   uint8_t hashType = HashTypeSha256;

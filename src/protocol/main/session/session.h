@@ -18,4 +18,8 @@ class IdentityScope : public Restore<Identity> {
   IdentityScope(MainUnit& unit, const Identity& meanwhile) : Restore(unit.Session.CpuIdentity, meanwhile) {}
 };
 
+// On a controller with the session's framing: takes the identity of the CPU at another I/O number, and the limits that
+// go with it. The unit goes on addressing the CPU that it addressed before.
+Result SessionTargetSwitch(MainUnit& unit, uint16_t ioNumber);
+
 }  // namespace ztunit

@@ -31,20 +31,18 @@ struct UserInfoEntry {
 };
 static_assert(sizeof(UserInfoEntry) == 80);
 
-// A text of the host's record, which need not be terminated.
-template <size_t Size>
-std::string_view TextOf(const char (&field)[Size]) {
-  return {field, std::find(field, field + Size, '\0')};
-}
+// The texts of the host's record need not be terminated.
+std::string_view NameOf(const UserRecord& record) { return TextOf(record.Name, sizeof record.Name); }
+std::string_view PasswordOf(const UserRecord& record) { return TextOf(record.Password, sizeof record.Password); }
 
 Result AuthenticationSupportCheck(const MainUnit& unit) {
   return unit.Support.OffersUserAuthentication() ? Success : UNIT_E_CPU_FUNCTION;
 }
 
 Result UserEntryMake(const UserRecord& record, UserEntry& entry) {
-  entry.Name = UserNameFieldMake(TextOf(record.Name));
+  entry.Name = UserNameFieldMake(NameOf(record));
   entry.Value = record.Value;
-  if (record.Flag == HoldsPassword) return PasswordDigestMake(TextOf(record.Password), entry.Password);
+  if (record.Flag == HoldsPassword) return PasswordDigestMake(PasswordOf(record), entry.Password);
   if (record.Flag != HoldsDigest) return UNIT_E_MODE;
   std::copy_n(record.Password, entry.Password.size(), entry.Password.begin());
   return Success;
@@ -95,7 +93,7 @@ Result MainUnit::UserInformationCountRead(uint32_t* count) {
 Result MainUnit::UserInfoWithExpDateRead(const char* name, UserRecord* user, uint16_t* value, void* expiryDate) {
   ZT_TRY(AuthenticationSupportCheck(*this));
   if (name == nullptr || user == nullptr || value == nullptr || expiryDate == nullptr) return UNIT_E_NULL_ARGUMENT;
-  if (std::string_view(name).size() > UserNameMax) return UNIT_E_SIZE;
+  if (TextOf(name).size() > UserNameMax) return UNIT_E_SIZE;
 
   Request request(*this, command::UserInfoRead);
   request.Put(UserNameFieldMake(name));
@@ -156,9 +154,8 @@ Result MainUnit::UserAuthenticationEnable2(uint32_t value1, uint32_t value2, uin
   if (user == nullptr) return UNIT_E_NULL_ARGUMENT;
   const bool valuesValid = value1 == 1 && InRange(value3, 1, 2) && (value4 == 0 || InRange(value4, 3, 4)) &&
                            value5 == 2 && InRange(value6, 1, 10) && InRange(value7, 1, 60) && InRange(value8, 1, 60);
-  const bool userValid = InRange(TextOf(user->Name).size(), 1, UserNameMax) &&
-                         InRange(TextOf(user->Password).size(), 2, 32) && user->Value == FirstUserValue &&
-                         user->Flag == HoldsPassword;
+  const bool userValid = InRange(NameOf(*user).size(), 1, UserNameMax) && InRange(PasswordOf(*user).size(), 2, 32) &&
+                         user->Value == FirstUserValue && user->Flag == HoldsPassword;
   if (!valuesValid || !userValid) return UNIT_E_MODE;
   UserEntry entry;
   ZT_TRY(UserEntryMake(*user, entry));
