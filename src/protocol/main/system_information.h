@@ -20,6 +20,7 @@ constexpr uint16_t PowerUnit = 0x0107;
 constexpr uint16_t PowerFailureCount = 0x0108;
 constexpr uint16_t UnitCreation = 0x0109;
 constexpr uint16_t ProductNumber = 0x010A;
+constexpr uint16_t OptionUnits = 0x010B;
 constexpr uint16_t ExtSRAM = 0x010C;
 }  // namespace system_item
 

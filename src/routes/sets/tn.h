@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/families/option_units.h"
 #include "protocol/main/main_unit.h"
 #include "routes/sets/tn_files.h"
 
@@ -10,6 +11,8 @@ template <class Parent, class Base = TnFileForms<Parent>>
 class TnOperationSet : public Base {
  public:
   using Base::Base;
+
+  ZT_FORWARD(OptionUnitInformationRead, 2, OptionUnitInformationReadTn)
 };
 
 }  // namespace ztunit
