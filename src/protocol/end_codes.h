@@ -21,6 +21,7 @@ enum class EndCode : uint16_t {
   ConfirmationRequired = 0x4176,
   FileAbsent = 0x41C5,
   DriveFull = 0x41CF,
+  NameTaken = 0x41D5,
   FileInUse = 0x41FB,
   UnitChangeHeld = 0x4212,
   Busy = 0x4245,

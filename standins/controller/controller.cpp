@@ -23,6 +23,7 @@ Controller::Controller() {
   ServeCompatFiles(*this);
   ServeFiles(*this);
   ServeSecurity(*this);
+  ServeControl(*this);
 }
 
 bool Controller::Serves(const Command& command) const { return handlers_.contains(CodeOf(command)); }

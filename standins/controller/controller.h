@@ -2,6 +2,7 @@
 // constructor calls, and a member for its state.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "standins/controller/command.h"
@@ -31,6 +32,7 @@ class Controller {
   WorkTables Tables;
   DriveSet Drives;
   ControllerSecurity Security;
+  std::array<uint8_t, 8> Clock{};  // year, month, day, hour, minute, second, day of week, century
 
  private:
   std::map<uint16_t, Handler> handlers_;
@@ -41,5 +43,6 @@ void ServeDevices(Controller& controller);
 void ServeCompatFiles(Controller& controller);
 void ServeFiles(Controller& controller);
 void ServeSecurity(Controller& controller);
+void ServeControl(Controller& controller);
 
 }  // namespace ztunit::standin

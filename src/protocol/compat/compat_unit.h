@@ -99,6 +99,8 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   ZT_SERVE(RemotePause);
   ZT_SERVE(RemoteLatchClear);
   ZT_SERVE(RemoteReset);
+  ZT_SERVE(RemoteProgramRun);
+  ZT_SERVE(RemoteProgramStop);
   ZT_SERVE(ClockDataRead);
   ZT_SERVE(ClockDataWrite);
   ZT_SERVE(BreakdownHistoryRead);

@@ -101,6 +101,9 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   ZT_SERVE(RemoteReset2);
   ZT_SERVE(RemoteSystemReset);
   ZT_SERVE(RemoteSystemReset2);
+  ZT_SERVE(RemoteProgramRun);
+  ZT_SERVE(RemoteProgramRun2);
+  ZT_SERVE(RemoteProgramStop);
   ZT_SERVE(ClockDataRead);
   ZT_SERVE(ClockDataWrite);
   ZT_SERVE(ClockDataWrite2);
@@ -121,6 +124,8 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   ZT_SERVE(UnitChangeRenew);
   ZT_SERVE(UnitChangeRestart);
   ZT_SERVE(UnitChangeConfirmation);
+  ZT_SERVE(CpuInitial);
+  ZT_SERVE(TransmitROM);
   ZT_SERVE(OSWriteStart);
   ZT_SERVE(OSWrite);
   ZT_SERVE(OSWriteEnd);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/families/data_logging.h"
 #include "protocol/families/directories.h"
 #include "protocol/families/file_image.h"
 #include "protocol/families/files.h"
@@ -40,6 +41,11 @@ class TnFileForms : public Base {
 
   ZT_FORWARD(KeywordRegist32, 11, KeywordRegist32Tn)
   ZT_FORWARD(KeywordSetting32, 3, KeywordSetting32Tn)
+  ZT_FORWARD(DataLoggingParameterWrite, 7, DataLoggingParameterWriteTn)
+  ZT_FORWARD(DataLoggingParameterDelete, 7, DataLoggingParameterDeleteTn)
+  ZT_FORWARD(DataLoggingRegist, 5, DataLoggingRegistTn)
+  ZT_FORWARD(DataLoggingRun, 2, DataLoggingRunTn)
+  ZT_FORWARD(DataLoggingTriggerOn, 1, DataLoggingTriggerOnTn)
   ZT_FORWARD(FTPTransferTest, 6, FTPTransferTestTn)
   ZT_FORWARD(FTPTransferErrorClear, 0, FTPTransferErrorClearTn)
 };

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "protocol/families/backup.h"
 #include "protocol/families/ccief.h"
+#include "protocol/families/error_log.h"
 #include "protocol/families/files.h"
+#include "protocol/families/information.h"
 #include "protocol/families/open_initial.h"
 #include "protocol/families/slmp.h"
+#include "protocol/main/control/operation_history.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
 #include "protocol/open_parameter.h"
@@ -17,6 +21,26 @@ class VnHKForms : public Base {
   using Base::Base;
 
   ZT_FORWARD(OpenInitial, 2, OpenInitialTn)
+
+  ZT_FORWARD(BackupData, 0, BackupDataTn)
+  ZT_FORWARD(BackupDataCancel, 1, BackupDataCancelTn)
+  ZT_FORWARD(BackupDataResultRead, 2, BackupDataResultReadTn)
+  ZT_FORWARD(SetBackupFlag, 2, SetBackupFlagTn)
+  ZT_FORWARD(RemoteBackupDeviceData, 0, RemoteBackupDeviceDataTn)
+  ZT_FORWARD(RemoteBackupDeviceDataDelete, 0, RemoteBackupDeviceDataDeleteTn)
+  ZT_FORWARD(RemoteBackupDeviceDataResultRead, 2, RemoteBackupDeviceDataResultReadTn)
+  ZT_FORWARD(CpuBackupToMemoryCardDataSizeRead, 2, CpuBackupToMemoryCardDataSizeReadTn)
+  ZT_FORWARD(CpuBackupToMemoryCardPrepare, 1, CpuBackupToMemoryCardPrepareTn)
+  ZT_FORWARD(CpuBackupToMemoryCardStart, 5, CpuBackupToMemoryCardStartTn)
+  ZT_FORWARD(CpuRestoreFromMemoryCard, 0, CpuRestoreFromMemoryCardTn)
+  ZT_FORWARD(VerifyProgramMemory, 0, VerifyProgramMemoryTn)
+  ZT_FORWARD(ReadVerifyProgramMemoryResult, 2, ReadVerifyProgramMemoryResultTn)
+
+  ZT_FORWARD(DriveCapacityInformationGet, 2, DriveCapacityInformationGetTn)
+  ZT_FORWARD(ProductNumberInformationRead, 3, ProductNumberInformationReadTn)
+  ZT_FORWARD(IntelligentUnitErrorLogCountRead, 3, IntelligentUnitErrorLogCountReadTn)
+  ZT_FORWARD(IntelligentUnitErrorLogDataRead, 8, IntelligentUnitErrorLogDataReadTn)
+  ZT_FORWARD(IntelligentUnitErrorLogDataClear, 0, IntelligentUnitErrorLogDataClearTn)
 
   ZT_FORWARD(SLMPDataSendReceive, 5, SLMPDataSendReceiveTn)
   ZT_FORWARD(SLMPRelayDataSendReceive, 8, SLMPRelayDataSendReceiveTn)
@@ -62,6 +86,11 @@ template <class Parent, class Base = VnHKForms<Parent>>
 class VnHKOperationSet : public Base {
  public:
   using Base::Base;
+
+  ZT_FORWARD(BreakdownHistoryClear, 2, BreakdownHistoryClearTn)
+  ZT_FORWARD(OperationHistoryAddressRead, 2, OperationHistoryAddressReadCommand)
+  ZT_FORWARD(OperationHistoryDataRead, 9, OperationHistoryDataReadBody)
+  ZT_FORWARD(OperationHistoryAddressClear, 0, OperationHistoryAddressClearCommand)
 
   Result Open(OpenParameter* parameter) override {
     ZT_TRY(Base::Open(parameter));

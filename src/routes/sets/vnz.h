@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/families/information.h"
 #include "protocol/families/open_initial.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/security_key.h"
@@ -14,6 +15,7 @@ class VnZOperationSet : public Base {
   using Base::Base;
 
   ZT_FORWARD(OpenInitial, 2, OpenInitialVnZ)
+  ZT_FORWARD(ExtSRAMInformationRead, 3, ExtSRAMInformationReadVnZ)
   ZT_FORWARD(AuthenticationSecurityKey, 2, SecurityKeyAuthentication)
 
   ZT_FORWARD(FileRead, 5, FileReadVnZ)

@@ -118,7 +118,7 @@ Result SecurityKeyRetrySend(MainUnit& unit, uint32_t replyOffset) {
 }
 
 Result SecurityKeyFileCheck(MainUnit& unit, std::string_view name) {
-  if (AllZero(unit.SecurityKey.SecurityKeyData) || !IsProtectedFile(name)) return Success;
+  if (AllZero(unit.SecurityKey.SecurityKeyData) || (!name.empty() && !IsProtectedFile(name))) return Success;
   KeyInformation information;
   ZT_TRY(SecurityKeyInformationRead(unit, information));
   return information.Registered ? Success : UNIT_E_SECURITY_REPLY;

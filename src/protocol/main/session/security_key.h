@@ -20,7 +20,7 @@ Result SecurityKeyAttach(MainUnit& unit, uint32_t commandOffset, uint32_t& dataL
 Result SecurityKeyRetrySend(MainUnit& unit, uint32_t replyOffset);
 
 // Refuses to create or open a protected file with a key that the controller does not have. It may exchange, so it comes
-// before the command's Request is made.
+// before the command's Request is made. Without a name it checks for all files.
 Result SecurityKeyFileCheck(MainUnit& unit, std::string_view name);
 
 // Begins a key session, after ending the one held.

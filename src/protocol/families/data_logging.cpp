@@ -1,0 +1,173 @@
+#include "protocol/families/data_logging.h"
+
+#include <string>
+
+#include "base/allocation.h"
+#include "protocol/end_codes.h"
+#include "protocol/families/directories.h"
+#include "protocol/families/files.h"
+#include "protocol/main/main_unit.h"
+#include "protocol/request.h"
+#include "protocol/transfer.h"
+
+namespace ztunit {
+namespace {
+
+constexpr uint32_t CardDrive = 2;
+constexpr uint32_t RomDrive = 4;
+constexpr char CardDirectory[] = "\\LOGGING";
+
+// The relays of setting 1; each further setting's lie ten behind.
+constexpr uint32_t RunRelay = 1941;
+constexpr uint32_t TriggerRelay = 1944;
+
+// What all three commands answer.
+struct Verdict {
+  uint16_t Refused = 0;  // a bit to an entry
+  std::array<uint16_t, DATA_LOGGING_ENTRIES> Values{};
+};
+
+// The host's two outputs.
+struct Report {
+  uint16_t* Status;
+  uint32_t* Values;
+};
+
+template <class Step>
+Result ForEachEntry(uint16_t mask, Step step) {
+  for (uint32_t i = 0; i < DATA_LOGGING_ENTRIES; ++i) {
+    if (mask >> i & 1) ZT_TRY(step(i));
+  }
+  return Success;
+}
+
+constexpr Result LoggingDriveCheck(uint32_t drive) {
+  return drive == CardDrive || drive == RomDrive ? Success : UNIT_E_DRIVE;
+}
+
+std::string PathOf(uint32_t drive, std::string_view name) {
+  return (drive == CardDrive ? std::string(CardDirectory) + '\\' : std::string()).append(name);
+}
+
+Result NameCheck(uint32_t drive, const char* name) {
+  constexpr size_t PathLengthMax = 255;
+  return !TextOf(name).empty() && PathOf(drive, name).size() <= PathLengthMax ? Success : UNIT_E_FILE_NAME;
+}
+
+Result ParameterCheck(uint32_t drive, const DataLoggingParameter& entry) {
+  ZT_TRY(NameCheck(drive, entry.Name));
+  return entry.Data != nullptr && entry.Length > 0 ? Success : UNIT_E_SIZE;
+}
+
+Result VerdictExchange(Request& request, Verdict& verdict) {
+  ZT_TRY(request.Exchange());
+  return request.Reply().Read(verdict);
+}
+
+Result ReportExchange(Request& request, Report report) {
+  Verdict verdict;
+  ZT_TRY(VerdictExchange(request, verdict));
+  *report.Status = verdict.Refused;
+  std::copy(verdict.Values.begin(), verdict.Values.end(), report.Values);
+  return Success;
+}
+
+// Takes the entries that the controller refuses out of `mask`.
+Result DataLoggingSettingBeginCommand(MainUnit& unit, uint32_t option, uint16_t argument, uint32_t drive,
+                                      uint16_t& mask, Report report) {
+  Request request(unit, command::DataLoggingSettingBegin);
+  request.U16(option).U16(argument).U16(drive).U16(mask);
+  ZT_TRY(ReportExchange(request, report));
+  mask &= ~*report.Status;
+  return Success;
+}
+
+// Runs `change(entry)` up to the first failure, and ends the setting whatever has happened.
+template <class Change>
+Result EntriesChange(MainUnit& unit, uint32_t option, uint16_t mask, Report report, Change change) {
+  const Result changed = CatchOutOfMemory([&] { return ForEachEntry(mask, change); });
+  Request request(unit, command::DataLoggingSettingEnd);
+  request.U16(option).U16(mask);
+  Verdict verdict;
+  ZT_TRY(FirstFailure(changed, VerdictExchange(request, verdict)));
+  return ForEachEntry(mask & verdict.Refused, [&](uint32_t i) {
+    *report.Status |= 1 << i;
+    report.Values[i] = verdict.Values[i];
+    return Success;
+  });
+}
+
+Result RelaysSet(MainUnit& unit, uint32_t firstRelay, uint16_t mask, uint16_t value) {
+  constexpr uint32_t SettingCount = 10;
+  std::array<std::string, SettingCount> texts;
+  std::array<ZtString, SettingCount> names{};
+  int32_t count = 0;
+  for (uint32_t setting = 1; setting <= SettingCount; ++setting) {
+    if (!(mask >> setting & 1)) continue;
+    texts[count].append("SM").append(std::to_string(firstRelay + 10 * (setting - 1)));
+    names[count].Text = texts[count].c_str();
+    ++count;
+  }
+  std::array<uint16_t, SettingCount> values;
+  values.fill(value);
+  return count > 0 ? unit.DeviceRandomWrite(names.data(), count, values.data()) : Success;
+}
+
+}  // namespace
+
+Result DataLoggingParameterWriteTn(MainUnit& unit, uint32_t drive, uint32_t option, uint16_t argument, uint16_t mask,
+                                   const DataLoggingParameter* entries, uint16_t* status, uint32_t* values) {
+  unit.CancelWithdraw();
+  ZT_TRY(LoggingDriveCheck(drive));
+  if (option > 1) return UNIT_E_MODE;
+  ZT_TRY(ForEachEntry(mask, [&](uint32_t i) { return ParameterCheck(drive, entries[i]); }));
+
+  if (drive == CardDrive) {
+    const Result made = DirectoryMakeTn(unit, drive, CardDirectory);
+    if (!EndCodeMatch(made, EndCode::NameTaken)) ZT_TRY(made);
+  }
+  ZT_TRY(DataLoggingSettingBeginCommand(unit, option, argument, drive, mask, {status, values}));
+
+  unit.Status.ProgressTotal = 1;  // for the end of the setting
+  ForEachEntry(mask, [&](uint32_t i) {
+    unit.Status.ProgressTotal += DivideUp(entries[i].Length, unit.Limits.ByteCountMax);
+    return Success;
+  });
+  const Result result = EntriesChange(unit, option, mask, {status, values}, [&](uint32_t i) {
+    ZT_TRY(unit.CancelCheck());
+    const DataLoggingParameter& entry = entries[i];
+    return FileWriteTn(unit, drive, PathOf(drive, entry.Name).c_str(), FILE_TYPE_AS_NAMED, entry.Length, entry.Data);
+  });
+  unit.CancelPassOn();
+  return Completed(unit, result);
+}
+
+Result DataLoggingParameterDeleteTn(MainUnit& unit, uint32_t drive, uint32_t option, uint16_t argument, uint16_t mask,
+                                    const char* const* names, uint16_t* status, uint32_t* values) {
+  ZT_TRY(LoggingDriveCheck(drive));
+  if (option > 1) return UNIT_E_MODE;
+  ZT_TRY(ForEachEntry(mask, [&](uint32_t i) { return NameCheck(drive, names[i]); }));
+
+  ZT_TRY(DataLoggingSettingBeginCommand(unit, option, argument, drive, mask, {status, values}));
+  const Result result = EntriesChange(unit, option, mask, {status, values}, [&](uint32_t i) {
+    return FileDeleteTn(unit, drive, PathOf(drive, names[i]).c_str(), FILE_TYPE_AS_NAMED);
+  });
+  return Completed(unit, result);
+}
+
+Result DataLoggingRegistTn(MainUnit& unit, uint32_t mode, uint32_t drive, uint16_t argument, uint16_t* status,
+                           uint32_t* values) {
+  if (mode > 2) return UNIT_E_MODE;
+  if (mode == 1) ZT_TRY(LoggingDriveCheck(drive));
+  Request request(unit, command::DataLoggingSetting);
+  request.U16(mode).U16(mode == 1 ? drive : 0).U16(argument);
+  return ReportExchange(request, {status, values});
+}
+
+Result DataLoggingRunTn(MainUnit& unit, uint32_t on, uint16_t mask) {
+  return on <= 1 ? RelaysSet(unit, RunRelay, mask, on) : UNIT_E_MODE;
+}
+
+Result DataLoggingTriggerOnTn(MainUnit& unit, uint16_t mask) { return RelaysSet(unit, TriggerRelay, mask, 1); }
+
+}  // namespace ztunit
