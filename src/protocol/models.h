@@ -11,10 +11,11 @@ constexpr bool IsVSeries(uint16_t code) {
 constexpr bool IsTSeries(uint16_t code) { return (code & 0xEC00) == 0x0400; }
 constexpr bool IsWSeries(uint16_t code) { return (code & 0xF800) == 0x4800; }
 constexpr bool IsVOrWSeries(uint16_t code) { return IsVSeries(code) || IsWSeries(code); }
+constexpr bool IsVF(uint16_t code) { return (code & 0xFFF0) == 0x0230; }
 constexpr bool IsHmiDevice(uint16_t code) { return (code & 0xFF4F) == 0xE340; }
-constexpr bool IsSerialModule(uint16_t code) {
-  return (code & 0xFF40) == 0xB040 || (code & 0xFF40) == 0xE540 || (code & 0xFFE0) == 0x6620;
-}
+constexpr bool IsVOrTSerialModule(uint16_t code) { return (code & 0xFF40) == 0xB040 || (code & 0xFF40) == 0xE540; }
+constexpr bool IsWSerialModule(uint16_t code) { return (code & 0xFFE0) == 0x6620; }
+constexpr bool IsSerialModule(uint16_t code) { return IsVOrTSerialModule(code) || IsWSerialModule(code); }
 
 // The V-series CPUs that cannot be reached through a relaying device.
 constexpr bool IsUnrelayable(uint16_t code) { return (code & 0xEDFF) == 0x0040; }

@@ -16,7 +16,7 @@ using ZTCommunicationUNITEtherPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITEt
 using ZTCommunicationUNITEtherPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
 using ZTCommunicationUNITEtherPlcTnToVnMotion = MotionOperationSet<EtherRelayLink<ZTCommunicationUNITEtherPlcTnToVn>>;
 using ZTCommunicationUNITEtherPlcTnToVnGeneralController =
-    GeneralControllerOperationSet<ZTCommunicationUNITEtherPlcTnToVnMotion>;
+    EtherGeneralControllerSet<ZTCommunicationUNITEtherPlcTnToVnMotion>;
 using ZTCommunicationUNITEtherPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
 using ZTCommunicationUNITEtherPlcTnToVF = VFOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
 

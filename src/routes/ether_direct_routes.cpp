@@ -19,7 +19,7 @@ using ZTCommunicationUNITEtherDirectPlcTnToVnKR = VnKROperationSet<ZTCommunicati
 using ZTCommunicationUNITEtherDirectPlcTnToVnMotion =
     MotionOperationSet<EtherRelayLink<ZTCommunicationUNITEtherDirectPlcTnToVn>>;
 using ZTCommunicationUNITEtherDirectPlcTnToVnGeneralController =
-    GeneralControllerOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVnMotion>;
+    EtherGeneralControllerSet<ZTCommunicationUNITEtherDirectPlcTnToVnMotion>;
 using ZTCommunicationUNITEtherDirectPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
 using ZTCommunicationUNITEtherDirectPlcTnToVF = VFOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
 

@@ -4,8 +4,6 @@
 
 namespace ztunit {
 
-using ZTCommunicationUNITEtherHmiVn = EtherHmiLink<MainUnit>;
-using ZTCommunicationUNITEtherHmiVRU1 = EtherHmiLink<ZTCommunicationUNITSerialPlcVRU1>;
 using ZTCommunicationUNITEtherHmiTnToVn = ZTCommunicationUNITEtherHmiVn;
 using ZTCommunicationUNITEtherHmiTnToVnHK = VnHKOperationSet<ZTCommunicationUNITEtherHmiTnToVn>;
 using ZTCommunicationUNITEtherHmiTn = TnOperationSet<ZTCommunicationUNITEtherHmiTnToVnHK>;

@@ -4,8 +4,6 @@
 
 namespace ztunit {
 
-using ZTCommunicationUNITSerialYHmiVn = SerialHmiLink<MainUnit>;
-using ZTCommunicationUNITSerialYHmiVRU1 = SerialHmiLink<ZTCommunicationUNITSerialPlcVRU1>;
 using ZTCommunicationUNITSerialYHmiVF = SerialHmiLink<ZTCommunicationUNITSerialPlcVF>;
 using ZTCommunicationUNITSerialYHmiTnToVn = ZTCommunicationUNITSerialYHmiVn;
 using ZTCommunicationUNITSerialYHmiTnToVnHK = VnHKOperationSet<ZTCommunicationUNITSerialYHmiTnToVn>;

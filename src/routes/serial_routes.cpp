@@ -1,22 +1,23 @@
 // Routes over the CPU's own serial port, whose link is the main layer's.
 #include "routes/factory.h"
+#include "routes/links/line_tn.h"
 
 namespace ztunit {
 
 using ZTCommunicationUNITSerialPlcTnToVn = MainUnit;
 using ZTCommunicationUNITSerialPlcTnToVnHK = VnHKOperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
-using ZTCommunicationUNITSerialPlcTn = TnOperationSet<ZTCommunicationUNITSerialPlcTnToVnHK>;
+using ZTCommunicationUNITSerialPlcTn = TnOperationSet<LineTnLink<ZTCommunicationUNITSerialPlcTnToVnHK>>;
 using ZTCommunicationUNITSerialPlcTnToTFU1 = TFU1OperationSet<ZTCommunicationUNITSerialPlcTn>;
 using ZTCommunicationUNITSerialPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITSerialPlcTnToVnHK>;
 using ZTCommunicationUNITSerialPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITSerialPlcTnToVnHK>;
 using ZTCommunicationUNITSerialPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
 using ZTCommunicationUNITSerialPlcTnToVnMotion = MotionOperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
 using ZTCommunicationUNITSerialPlcTnToVnGeneralController =
-    GeneralControllerOperationSet<ZTCommunicationUNITSerialPlcTnToVnMotion>;
+    LineGeneralControllerSet<ZTCommunicationUNITSerialPlcTnToVnMotion>;
 using ZTCommunicationUNITSerialPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
 using ZTCommunicationUNITSerialPlcTnToVF = VFOperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
 using ZTCommunicationUNITSerialPlcVnHK = VnHKOperationSet<MainUnit>;
-using ZTCommunicationUNITSerialPlcVnToTn = TnOperationSet<ZTCommunicationUNITSerialPlcVnHK>;
+using ZTCommunicationUNITSerialPlcVnToTn = TnOperationSet<LineTnLink<ZTCommunicationUNITSerialPlcVnHK>>;
 using ZTCommunicationUNITSerialPlcVnToTFU1 = TFU1OperationSet<ZTCommunicationUNITSerialPlcVnToTn>;
 
 }  // namespace ztunit

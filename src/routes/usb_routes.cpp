@@ -1,24 +1,25 @@
 // Routes over USB.
 #include "routes/factory.h"
+#include "routes/links/line_tn.h"
 #include "routes/links/usb.h"
 
 namespace ztunit {
 
 using ZTCommunicationUNITUsbPlcTnToVnHK = VnHKOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
-using ZTCommunicationUNITUsbPlcTn = TnOperationSet<ZTCommunicationUNITUsbPlcTnToVnHK>;
+using ZTCommunicationUNITUsbPlcTn = TnOperationSet<LineTnLink<ZTCommunicationUNITUsbPlcTnToVnHK>>;
 using ZTCommunicationUNITUsbPlcTFU1 = TFU1OperationSet<ZTCommunicationUNITUsbPlcTn>;
 using ZTCommunicationUNITUsbPlcWToTn = ZTCommunicationUNITUsbPlcTn;
 using ZTCommunicationUNITUsbPlcWToTFU1 = ZTCommunicationUNITUsbPlcTFU1;
 using ZTCommunicationUNITUsbPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITUsbPlcTnToVnHK>;
 using ZTCommunicationUNITUsbPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITUsbPlcTnToVnHK>;
 using ZTCommunicationUNITUsbPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
-using ZTCommunicationUNITUsbPlcTnToVnMotion = MotionOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
+using ZTCommunicationUNITUsbPlcTnToVnMotion = MotionOperationSet<UsbRelayUnit>;
 using ZTCommunicationUNITUsbPlcTnToVnGeneralController =
-    GeneralControllerOperationSet<ZTCommunicationUNITUsbPlcTnToVnMotion>;
+    LineGeneralControllerSet<LineTnLink<ZTCommunicationUNITUsbPlcTnToVnMotion>>;
 using ZTCommunicationUNITUsbPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
 using ZTCommunicationUNITUsbPlcTnToVF = VFOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
 using ZTCommunicationUNITUsbPlcVnHK = VnHKOperationSet<ZTCommunicationUNITUsbPlcVn>;
-using ZTCommunicationUNITUsbPlcVnToTn = TnOperationSet<ZTCommunicationUNITUsbPlcVnHK>;
+using ZTCommunicationUNITUsbPlcVnToTn = TnOperationSet<LineTnLink<ZTCommunicationUNITUsbPlcVnHK>>;
 using ZTCommunicationUNITUsbPlcVnToTFU1 = TFU1OperationSet<ZTCommunicationUNITUsbPlcVnToTn>;
 
 }  // namespace ztunit

@@ -53,6 +53,9 @@ using ParameterOf = typename Parameter<Index, MethodOf<Function>>::Type;
 #define ZT_UNSUPPORTED(Name, count) \
   Result Name(ZT_PARAMETER_TYPES(decltype(&Base::Name), count)) override { return UNIT_E_NOT_SUPPORTED; }
 
+// Likewise: the operation is the parent's while `condition` holds, and otherwise switched off.
+#define ZT_GATE(Name, count, condition) ZT_REDIRECT(Name, count, !(condition) ? UNIT_E_NOT_SUPPORTED : Base::Name)
+
 // The lists that these are made of. The MORE forms follow another list element and bring their own comma.
 #define ZT_PARAMETER_TYPES(Function, count) ZT_LIST_##count(ZT_PARAMETER_TYPE, Function)
 #define ZT_PARAMETERS(Function, count) ZT_LIST_##count(ZT_PARAMETER, Function)

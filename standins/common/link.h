@@ -32,6 +32,7 @@ struct Link {
   Medium Over = Medium::Ethernet;
   bool Compat = false;        // commands are those of the compatible layer
   bool AccessFooter = false;  // the target is a VF controller
+  bool CompatHead = false;    // a reply's relay head is that of a compatible reply: main|80, sub, serial, end code
 
   constexpr bool HasFooter() const { return Over != Medium::Ethernet && Over != Medium::Board; }
   constexpr bool Doubles() const { return Over == Medium::Serial || Over == Medium::HmiEthernet; }

@@ -92,7 +92,9 @@ RequestFrame RequestRead(const Link& link, ByteView wire) {
 ByteVector ReplyWrite(const Link& link, const RequestFrame& frame, const Answer& answer, uint8_t ethernetFlags) {
   const Command& command = frame.Request;
   Answer reply{.Data = frame.Envelope};
-  if (!command.Compat) {
+  if (link.CompatHead && command.HeaderForm != Form::Hmi) {
+    reply.U8(command.Code >> 8 | ReplyFlag).U8(command.Code).U16(command.Serial).U16(answer.EndCode);
+  } else if (!command.Compat) {
     const uint8_t kind = command.HeaderForm == Form::NetworkTest ? command.Code >> 8 : frame.RelayKind;
     reply.U16(kind | ReplyFlag).U16(ReplyRelaySize - 2).U16(answer.EndCode);
   }

@@ -53,6 +53,7 @@ std::optional<Answer> Station::AnswerTo(const Command& command) {
     return std::nullopt;
   }
   if (rule && rule->answer_) return rule->answer_(command);
+  if (command.HeaderForm == Form::Hmi) return RelayModelReply();
   const auto system = Systems.find(command.To.Io);
   Controller& controller = system != Systems.end() ? *system->second : Plc;
   return rule && !controller.Serves(command) ? Answer() : controller.Execute(command);
@@ -72,6 +73,11 @@ ByteVector Station::LinkCheckReply() const {
   ByteVector reply = LinkMessage(Serves, Answer().Bytes(Hex("ff ff fc")).U8(SpeedByte).U16(status).Data);
   if (!LinkStatus && Plc.Identity.Challenges()) Append(reply, LinkMessage(Serves, Plc.Identity.Challenge()));
   return reply;
+}
+
+// A relaying device answers the model read in its own header itself.
+Answer Station::RelayModelReply() const {
+  return Answer().Text(Plc.Identity.ModelName, 16).U16(Plc.Identity.ModelCode).Bytes(Hex("00*16")).U16(RelayModel);
 }
 
 ByteVector Station::DirectReply(uint8_t code) {

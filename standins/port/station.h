@@ -32,12 +32,14 @@ class Station : public Script {
 
   uint8_t SpeedByte = 0x0F;            // of the link check; 15 accepts the line as it is
   std::optional<uint16_t> LinkStatus;  // of the link check, where a relaying device answers in the controller's place
+  uint16_t RelayModel = 0;             // what a relaying device says of itself
   uint8_t ReplyFlags = 0x01;           // byte 1 of Ethernet replies
   IpAddress Holder{};                  // of the direct connection; zeros while it is free
 
  private:
   std::optional<ByteVector> LinkReply(ByteView frame);
   ByteVector LinkCheckReply() const;
+  Answer RelayModelReply() const;
   ByteVector DirectReply(uint8_t code);
   std::optional<Answer> AnswerTo(const Command& command);
 

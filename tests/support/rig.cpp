@@ -45,7 +45,10 @@ std::vector<std::string_view> AllRoutes() {
 }
 
 Link LinkOf(std::string_view route) {
-  return {.Over = MediumOf(route), .Compat = route.ends_with("VnY"), .AccessFooter = route.ends_with("VF")};
+  return {.Over = MediumOf(route),
+          .Compat = route.ends_with("VnY"),
+          .AccessFooter = route.ends_with("VF"),
+          .CompatHead = route == "SerialYHmiTnToVRU1"};
 }
 
 Rig::Rig() {
@@ -82,9 +85,10 @@ void Rig::Unload() {
 }
 
 void Rig::Create(std::string_view route) {
-  constexpr uint16_t HmiStatus = 0xE340;
+  constexpr uint16_t HmiStatus = 0xE340, SerialModuleStatus = 0xB040;
   Create(FactoryOf(route), LinkOf(route));
   if (route.find("Hmi") != route.npos) Station().LinkStatus = HmiStatus;
+  if (route.find("SU1") != route.npos) Station().LinkStatus = SerialModuleStatus;
 }
 
 void Rig::Create(ZtFactory* factory, Link link) {

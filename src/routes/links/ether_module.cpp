@@ -52,7 +52,6 @@ Result EtherUnit::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
 }
 
 Result EtherUnit::TransportReplyReceive(uint32_t replyOffset, uint32_t /*frameLength*/) {
-  constexpr int FirstReadThatRefuses = 3;
   EchoPositions echo{.Command = replyOffset};
   ZT_TRY(KindOffsetGet(*this, echo.Kind));
 

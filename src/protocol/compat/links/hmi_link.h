@@ -15,6 +15,9 @@ uint32_t HmiTimeoutClamp(uint32_t milliseconds);
 // The status word with which a relaying device answers a link check.
 constexpr uint16_t HmiStatus = 0xE340;
 
+// The longest raw frame that every device passes on.
+constexpr int32_t HmiRawLengthMax = 960;
+
 Result HmiFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength);
 
 // Tries the route's SendReceiveOnce, and agrees the speed anew after a time-out.

@@ -125,15 +125,20 @@ Result MainUnit::GeneralReplyCheck(int32_t length, const void* data, int32_t& re
   return replyLength > 0 ? DleSumCheck(BytesAt(reply, replyLength)) : Success;
 }
 
-Result MainUnit::SpecialUnitDataExchange(int32_t length, const void* data, int32_t& replyLength, void* reply) {
+Result SpecialUnitDataTries(MainUnit& unit, FailureTest retries, int32_t length, const void* data, int32_t& replyLength,
+                            void* reply) {
   if (length < 0) return UNIT_E_SIZE;
   const int32_t room = replyLength;
   const auto attempt = [&] {
     replyLength = room;
-    ZT_TRY(RawSendReceive(length, data, replyLength, reply));
-    return replyLength == 0 ? Success : EncryptedResponseCheck(*this);
+    ZT_TRY(unit.RawSendReceive(length, data, replyLength, reply));
+    return replyLength == 0 ? Success : EncryptedResponseCheck(unit);
   };
-  return Resend(*this, length, attempt, [&](Result failure, bool /*last*/) { return SilenceRetries(*this, failure); });
+  return Resend(unit, length, attempt, [&](Result failure, bool /*last*/) { return retries(unit, failure); });
+}
+
+Result MainUnit::SpecialUnitDataExchange(int32_t length, const void* data, int32_t& replyLength, void* reply) {
+  return SpecialUnitDataTries(*this, SilenceRetries, length, data, replyLength, reply);
 }
 
 }  // namespace ztunit

@@ -21,16 +21,6 @@ Result HeaderWrite(MainUnit& unit, HeaderEntryCall entry, const OpenParameter& r
 
 OpenParameter RouteImage(const MainUnit& unit) { return RoutedCopy(unit.PortOpenParameter, unit.Target); }
 
-// What follows the header in a frame whose reply is matched.
-Result StampAndClose(MainUnit& unit, const RequestArea& area, uint32_t& frameLength) {
-  uint32_t kindOffset = 0;
-  ZT_TRY(KindOffsetGet(unit, kindOffset));
-  SerialStamp(unit, area.FrameCommandOffset);
-  ZT_TRY(FooterAppend(unit, area, frameLength));
-  EchoNote(unit, area.FrameCommandOffset, kindOffset);
-  return Success;
-}
-
 // `headerMake(kind)` writes the special header. FrameFinish could not rebuild such a frame, so none is kept.
 template <class HeaderMake>
 Result SpecialFinish(MainUnit& unit, const RequestArea& area, uint32_t& frameLength, HeaderMake headerMake) {
@@ -48,6 +38,15 @@ bool TargetsByCpuIo(const MainUnit& unit) {
 }
 
 }  // namespace
+
+Result StampAndClose(MainUnit& unit, const RequestArea& area, uint32_t& frameLength) {
+  uint32_t kindOffset = 0;
+  ZT_TRY(KindOffsetGet(unit, kindOffset));
+  SerialStamp(unit, area.FrameCommandOffset);
+  ZT_TRY(FooterAppend(unit, area, frameLength));
+  EchoNote(unit, area.FrameCommandOffset, kindOffset);
+  return Success;
+}
 
 uint32_t TargetIoGet(const MainUnit& unit) {
   return TargetsByCpuIo(unit) ? unit.PortOpenParameter.CpuIoNumber : unit.Target.ModuleIoNumber;

@@ -8,6 +8,9 @@ namespace ztunit {
 // The I/O number that chooses the target CPU.
 uint32_t TargetIoGet(const MainUnit& unit);
 
+// What follows the header in a frame whose reply is matched, but for the doubling.
+Result StampAndClose(MainUnit& unit, const RequestArea& area, uint32_t& frameLength);
+
 // Keeps a request as it was written, in PlainFrameBuffer and Pending, so that it can be finished again.
 void RequestKeep(MainUnit& unit, const RequestArea& area);
 

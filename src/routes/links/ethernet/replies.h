@@ -43,6 +43,9 @@ inline Verdict EchoVerdict(const CompatUnit& unit, ByteView frame, EchoPositions
   return stream ? StreamVerdict(unit, frame) : Verdict::Complete;
 }
 
+// Where the link connects around each exchange, RefusedFlag ends the wait for a reply from this read on.
+constexpr int FirstReadThatRefuses = 3;
+
 // Reads until `judge(frame, reads)` finds the bytes complete, dropping those that it finds foreign.
 template <class Judge>
 Result ReplyAssemble(CompatUnit& unit, ByteView& frame, Judge judge) {
