@@ -27,10 +27,13 @@ typedef uint32_t ZtResult;
 /* One connection: made by a factory, destroyed by DeleteUNIT, used by one thread at a time. */
 typedef struct ZtUnit ZtUnit;
 
-/* A string object of the host's class library: one pointer to NUL-terminated text. */
+/* A string object of the host's class library: one pointer to NUL-terminated text. It is packed like the
+ * records that contain one, so that a pointer to such a member is sound. */
+#pragma pack(push, 1)
 typedef struct ZtString {
   const char* Text;
 } ZtString;
+#pragma pack(pop)
 ZT_PIN_SIZE(ZtString, 4);
 
 #endif

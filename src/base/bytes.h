@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -81,5 +82,12 @@ inline void SecretClear(ByteSpan secret) {
 
 constexpr uint32_t DivideUp(uint32_t value, uint32_t divisor) { return value / divisor + (value % divisor != 0); }
 constexpr bool InRange(int64_t value, int64_t lowest, int64_t highest) { return value >= lowest && value <= highest; }
+
+constexpr bool IsOneOf(uint32_t value, std::initializer_list<uint32_t> choices) {
+  for (const uint32_t choice : choices) {
+    if (value == choice) return true;
+  }
+  return false;
+}
 
 }  // namespace ztunit

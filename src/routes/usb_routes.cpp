@@ -1,4 +1,5 @@
 // Routes over USB.
+#include "protocol/main/real_time_monitor.h"
 #include "routes/factory.h"
 #include "routes/links/line_tn.h"
 #include "routes/links/usb.h"
@@ -6,7 +7,15 @@
 namespace ztunit {
 
 using ZTCommunicationUNITUsbPlcTnToVnHK = VnHKOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
-using ZTCommunicationUNITUsbPlcTn = TnOperationSet<LineTnLink<ZTCommunicationUNITUsbPlcTnToVnHK>>;
+
+class ZTCommunicationUNITUsbPlcTn : public TnOperationSet<LineTnLink<ZTCommunicationUNITUsbPlcTnToVnHK>> {
+ public:
+  using Base = TnOperationSet;
+  using Base::Base;
+
+  ZT_FORWARD(RealTimeMonGetBufferSize, 1, RealTimeMonGetBufferSizeCommand)
+};
+
 using ZTCommunicationUNITUsbPlcTFU1 = TFU1OperationSet<ZTCommunicationUNITUsbPlcTn>;
 using ZTCommunicationUNITUsbPlcWToTn = ZTCommunicationUNITUsbPlcTn;
 using ZTCommunicationUNITUsbPlcWToTFU1 = ZTCommunicationUNITUsbPlcTFU1;

@@ -10,6 +10,8 @@
 
 namespace ztunit {
 
+struct LocatedFile;
+
 struct ModelReply;
 
 // What the model read tells of the connected CPU, for the access code.
@@ -59,9 +61,54 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   ZT_SERVE(MemoryWrite);
   ZT_SERVE(WorkDeviceRead);
   ZT_SERVE(WorkDeviceWrite);
+  ZT_SERVE(DeviceMonitorRegist);
   ZT_SERVE(DeviceMonitorRead);
+  ZT_SERVE(SfcActiveBlockRead);
+  ZT_SERVE(SfcActiveStepRead);
+  ZT_SERVE(SpecialUnitDataRead);
+  ZT_SERVE(SpecialUnitDataWrite);
 
   // Traces and debugging
+  ZT_SERVE(ProgramTraceDataWrite);
+  ZT_SERVE(ProgramTraceDataRead);
+  ZT_SERVE(ProgramTraceRegist);
+  ZT_SERVE(ProgramTraceStatusRead);
+  ZT_SERVE(ProgramTraceResultRead);
+  ZT_SERVE(ProgramTraceRun);
+  ZT_SERVE(ProgramTraceTriggerON);
+  ZT_SERVE(SamplingTraceDataWrite);
+  ZT_SERVE(SamplingTraceDataRead);
+  ZT_SERVE(SamplingTraceRegist);
+  ZT_SERVE(SamplingTraceStatusRead);
+  ZT_SERVE(SamplingTraceResultRead);
+  ZT_SERVE(SamplingTraceRun);
+  ZT_SERVE(SamplingTraceTriggerON);
+  ZT_SERVE(SfcTraceDataWrite);
+  ZT_SERVE(SfcTraceDataRead);
+  ZT_SERVE(SfcTraceRegist);
+  ZT_SERVE(SfcTraceStatusRead);
+  ZT_SERVE(SfcTraceResultRead);
+  ZT_SERVE(SfcTraceRun);
+  ZT_SERVE(StatusLatchTraceDataWrite);
+  ZT_SERVE(StatusLatchTraceDataRead);
+  ZT_SERVE(StatusLatchTraceRegist);
+  ZT_SERVE(StatusLatchTraceStatusRead);
+  ZT_SERVE(StatusLatchTraceResultRead);
+  ZT_SERVE(StatusLatchTraceTriggerON);
+  ZT_SERVE(PartsRegist);
+  ZT_SERVE(PartsRun);
+  ZT_SERVE(PartsRunStatusRead);
+  ZT_SERVE(ProgramListRegist);
+  ZT_SERVE(ProgramListDataRead);
+  ZT_SERVE(IntProgramListRegist);
+  ZT_SERVE(IntProgramListDataRead);
+  ZT_SERVE(ProgramMonitorRegist);
+  ZT_SERVE(RandomReadConditionRegist);
+  ZT_SERVE(ScanTimeRegist);
+  ZT_SERVE(ScanTimeDataRead);
+  ZT_SERVE(ScanTimeDataDetailRead);
+  ZT_SERVE(SimulationRegist);
+  ZT_SERVE(SkipRunRegist);
 
   // Files and drives
   ZT_SERVE(FileRead);
@@ -161,8 +208,13 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // The address of one of the station's network modules, counted from 1, if it may be used; else UNIT_E_TARGET.
   virtual Result RemoteEnableCheck(uint32_t entry, uint8_t& network);
   virtual Result NetworkEnableCheck(uint32_t entry, uint8_t& network, uint8_t& station);
+  virtual Result DeviceClearSend(const LocatedFile& file, uint32_t offset, uint32_t size);
 
   // Traces and debugging
+
+  // Finds a program on drive 0, by the layer's own search.
+  virtual Result ProgramLocate(const char* name, LocatedFile& file);
+  virtual Result StatusLatchTraceRegistSend(uint32_t mode, const LocatedFile& file);
 
   // Files and drives
 

@@ -1,5 +1,6 @@
 #include "protocol/compat/device_commands.h"
 
+#include "protocol/compat/file_commands.h"
 #include "protocol/request.h"
 
 namespace ztunit {
@@ -41,6 +42,16 @@ Result DeviceSizeRead(CompatUnit& unit, const BatchDeviceDescriptor& device, uin
 }
 
 Result DeviceAllClearSend(CompatUnit& unit, uint32_t mode) { return ValueSend(unit, command::DeviceAllClear, mode); }
+
+void DeviceClearPut(Request& request, const LocatedFile& file, uint32_t offset, uint32_t size) {
+  request.Drive(file.Drive).U16(file.Number).Put(file.Name).U32(offset).U16(size).U16(0);
+}
+
+Result CompatUnit::DeviceClearSend(const LocatedFile& file, uint32_t offset, uint32_t size) {
+  Request request(*this, command::DeviceClear);
+  DeviceClearPut(request, file, offset, size);
+  return request.Exchange();
+}
 
 Result MemoryReadSend(CompatUnit& unit, uint32_t address, ByteSpan data) {
   return MemoryReadBy(unit, command::MemoryRead, address, data);

@@ -8,12 +8,21 @@
 
 namespace ztunit {
 
+class Request;
+struct LocatedFile;
+
 // `points` counts in the device's own unit: bits, words or groups of words.
 Result DeviceBatchRead(CompatUnit& unit, const BatchDeviceDescriptor& first, uint32_t points, ByteSpan data);
 Result DeviceBatchWrite(CompatUnit& unit, const BatchDeviceDescriptor& first, uint32_t points, ByteView data);
 
 Result DeviceSizeRead(CompatUnit& unit, const BatchDeviceDescriptor& device, uint32_t& words);
+
+// DeviceAllClear's lower modes go to the controller as they are; this one clears a file, piece by piece.
+constexpr uint32_t DeviceFileClearMode = 2;
 Result DeviceAllClearSend(CompatUnit& unit, uint32_t mode);
+
+// The arguments of both layers' DeviceClearSend.
+void DeviceClearPut(Request& request, const LocatedFile& file, uint32_t offset, uint32_t size);
 
 Result MemoryReadSend(CompatUnit& unit, uint32_t address, ByteSpan data);
 Result MemoryWriteSend(CompatUnit& unit, uint32_t address, ByteView data);

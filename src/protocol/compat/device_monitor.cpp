@@ -5,6 +5,8 @@
 namespace ztunit {
 namespace {
 
+constexpr uint32_t MonitorPointMax = 480;
+
 // The image is a file: a header that holds only its own length, then one section with a 16-bit length.
 constexpr uint32_t HeaderSize = 64;
 constexpr uint32_t SectionHeadSize = 8;
@@ -36,6 +38,15 @@ Result MonitorConditionRead(CompatUnit& unit, uint32_t imageSize, LocatedFile& p
   request.Zeros(6).U32(imageSize);
   ZT_TRY(request.Exchange());
   return request.LayerReply().Read(place.Number, place.Name);
+}
+
+Result CompatUnit::DeviceMonitorRegist(const ZtString* names, uint32_t* points, int32_t count) {
+  return MonitorRegistBy(*this, names, points, count, MonitorPointMax, [&](const LocatedFile& file, ByteView image) {
+    return WithFileLock(*this, file, [&] {
+      return ForEachPiece(image.size(), Limits.ByteCountMax,
+                          [&](Piece piece) { return FileDataWrite(*this, file, piece.Offset, piece.Of(image)); });
+    });
+  });
 }
 
 Result CompatUnit::DeviceMonitorRead(uint32_t* points, uint32_t* status1, uint32_t* status2, void* values) {

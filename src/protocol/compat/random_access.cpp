@@ -59,7 +59,7 @@ Result PointsAdd(CompatUnit& unit, std::span<const ZtString> names, PointList& p
 }
 
 Result DeviceRandomReadSend(CompatUnit& unit, int32_t mode, const PointList& points, const PointReadout& readout) {
-  Request request(unit, mode == 0 ? command::DeviceRandomRead1 : command::DeviceRandomRead2);
+  Request request(unit, RandomReadCommand(mode));
   points.Counts().Put(request).Zeros(3).Items(points.Descriptors());
   ZT_TRY(request.Exchange());
   return PointValuesGet(request.LayerReply(), points.Places(), readout);

@@ -1,6 +1,7 @@
 // What the two layers' random reads and monitors have in common.
 #pragma once
 
+#include "protocol/commands.h"
 #include "protocol/compat/point_list.h"
 
 namespace ztunit {
@@ -8,7 +9,11 @@ namespace ztunit {
 // Converts names and adds their points to the list.
 Result PointsAdd(CompatUnit& unit, std::span<const ZtString> names, PointList& points);
 
-// Reads the points with one request; the mode, 0 or 1, selects the command.
+constexpr Command RandomReadCommand(int32_t mode) {
+  return mode == 0 ? command::DeviceRandomRead1 : command::DeviceRandomRead2;
+}
+
+// Reads the points with one request.
 Result DeviceRandomReadSend(CompatUnit& unit, int32_t mode, const PointList& points, const PointReadout& readout);
 
 // DeviceRandomRead, with `read` for each share of RandomPointMax points.

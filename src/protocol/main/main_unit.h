@@ -59,8 +59,37 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   ZT_SERVE(UserAuthenticationEnable2);
 
   // Devices and monitors
+  ZT_SERVE(DeviceRandomRead);
+  ZT_SERVE(DeviceRandomRead192);
+  ZT_SERVE(DeviceAllClear);
+  ZT_SERVE(InternalMemoryRandomRead);
+  ZT_SERVE(InternalMemoryRandomWrite);
+  ZT_SERVE(SpecialUnitDataRead);
+  ZT_SERVE(SpecialUnitDataWrite);
+  ZT_SERVE(DeviceMonitorRegist);
+  ZT_SERVE(XYDeviceONOFFRegist);
+  ZT_SERVE(XYDeviceONOFFStatusRead);
+  ZT_SERVE(RealTimeMonRegist);
+  ZT_SERVE(RealTimeMonRun);
+  ZT_SERVE(RealTimeMonGetBufferSize);
 
   // Traces and debugging
+  ZT_SERVE(TraceDataWrite);
+  ZT_SERVE(TraceDataWrite2);
+  ZT_SERVE(TraceDataRead);
+  ZT_SERVE(TraceDataRead2);
+  ZT_SERVE(TraceRegist);
+  ZT_SERVE(TraceRegist2);
+  ZT_SERVE(TraceRun);
+  ZT_SERVE(TraceTriggerON);
+  ZT_SERVE(TraceStatusRead);
+  ZT_SERVE(TraceResultRead);
+  ZT_SERVE(TraceResultRead2);
+  ZT_SERVE(SfcTraceDataWrite);
+  ZT_SERVE(SfcTraceDataRead);
+  ZT_SERVE(SfcTraceRegist);
+  ZT_SERVE(SfcTraceStatusRead);
+  ZT_SERVE(RegistRelease);
 
   // Files and drives
   ZT_SERVE(FileRead);
@@ -208,8 +237,11 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // Devices and monitors
   Result RemoteEnableCheck(uint32_t entry, uint8_t& network) override;
   Result NetworkEnableCheck(uint32_t ordinal, uint8_t& network, uint8_t& station) override;
+  Result DeviceClearSend(const LocatedFile& file, uint32_t offset, uint32_t size) override;
 
   // Traces and debugging
+  Result ProgramLocate(const char* name, LocatedFile& file) override;
+  Result StatusLatchTraceRegistSend(uint32_t mode, const LocatedFile& file) override;
 
   // Files and drives. The first two are sent even while a cancel is pending.
   virtual Result FileCloseSafe(uint16_t handle, uint16_t mode = 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/families/buffer_memory.h"
 #include "protocol/families/option_units.h"
 #include "protocol/main/main_unit.h"
 #include "routes/sets/tn_files.h"
@@ -13,6 +14,8 @@ class TnOperationSet : public Base {
   using Base::Base;
 
   ZT_FORWARD(OptionUnitInformationRead, 2, OptionUnitInformationReadTn)
+  ZT_FORWARD(SpecialUnitDataRead, 4, SpecialUnitDataReadTn)
+  ZT_FORWARD(SpecialUnitDataWrite, 4, SpecialUnitDataWriteTn)
 };
 
 }  // namespace ztunit

@@ -3,6 +3,9 @@
 #include "protocol/families/backup.h"
 #include "protocol/families/ccief.h"
 #include "protocol/families/error_log.h"
+#include "protocol/families/buffer_memory.h"
+#include "protocol/families/ccief.h"
+#include "protocol/families/device_registrations.h"
 #include "protocol/families/files.h"
 #include "protocol/families/information.h"
 #include "protocol/families/open_initial.h"
@@ -21,6 +24,11 @@ class VnHKForms : public Base {
   using Base::Base;
 
   ZT_FORWARD(OpenInitial, 2, OpenInitialTn)
+  ZT_FORWARD(DeviceMonitorRegist, 3, DeviceMonitorRegistTn)
+  ZT_FORWARD(DeviceOperationRegist, 4, DeviceOperationRegistTn)
+  ZT_FORWARD(DeviceOperationStatusRead, 3, DeviceOperationStatusReadTn)
+  ZT_FORWARD(SpecialUnitDataRead, 4, SpecialUnitDataReadVnHK)
+  ZT_FORWARD(SpecialUnitDataWrite, 4, SpecialUnitDataWriteVnHK)
 
   ZT_FORWARD(BackupData, 0, BackupDataTn)
   ZT_FORWARD(BackupDataCancel, 1, BackupDataCancelTn)

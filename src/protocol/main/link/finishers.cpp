@@ -52,6 +52,20 @@ uint32_t TargetIoGet(const MainUnit& unit) {
   return TargetsByCpuIo(unit) ? unit.PortOpenParameter.CpuIoNumber : unit.Target.ModuleIoNumber;
 }
 
+TargetIoScope::TargetIoScope(MainUnit& unit, uint16_t ioNumber)
+    : unit_(unit), moduleIoNumber_(unit.Target.ModuleIoNumber), cpuIoNumber_(unit.PortOpenParameter.CpuIoNumber) {
+  if (TargetsByCpuIo(unit)) {
+    unit.PortOpenParameter.CpuIoNumber = ioNumber;
+  } else {
+    unit.Target.ModuleIoNumber = ioNumber;
+  }
+}
+
+TargetIoScope::~TargetIoScope() {
+  unit_.Target.ModuleIoNumber = moduleIoNumber_;
+  unit_.PortOpenParameter.CpuIoNumber = cpuIoNumber_;
+}
+
 Result MainUnit::CommandOffsetGet(CommandOffsets& offsets) { return HeaderProxy.HeaderSizeGet(&offsets); }
 
 // A network test's command stands where other requests have their header kind.

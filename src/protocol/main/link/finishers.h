@@ -8,6 +8,20 @@ namespace ztunit {
 // The I/O number that chooses the target CPU.
 uint32_t TargetIoGet(const MainUnit& unit);
 
+// Gives that number another value for a while.
+class TargetIoScope {
+ public:
+  TargetIoScope(MainUnit& unit, uint16_t ioNumber);
+  ~TargetIoScope();
+  TargetIoScope(const TargetIoScope&) = delete;
+  TargetIoScope& operator=(const TargetIoScope&) = delete;
+
+ private:
+  MainUnit& unit_;
+  const uint16_t moduleIoNumber_;
+  const uint32_t cpuIoNumber_;
+};
+
 // What follows the header in a frame whose reply is matched, but for the doubling.
 Result StampAndClose(MainUnit& unit, const RequestArea& area, uint32_t& frameLength);
 
