@@ -59,19 +59,21 @@ void Start(test::Rig& rig, const char* route, bool encrypted) {
 // The median of `runs` calls, by time.
 Cost Run(const Case& row, size_t runs) {
   constexpr uint32_t Drive = 2;
-  constexpr const char* FileName = "BENCH.BIN";
+  constexpr const char* FileName = "BENCH";
   test::Rig rig;
   Start(rig, row.Route, row.Encrypted);
   const ZtString device = {"D0"};
   test::Words data(row.MovesFile() ? row.Size / 2 : row.Size, row.Filler * 0x101);
+  // A parameter file with such a header takes the longest road: it gets a CRC trailer.
+  if (row.MovesFile()) std::ranges::copy(test::Words{0x0040, 0x0704, 0x0000, 0x00FF}, data.begin());
   uint32_t size = row.Size;
   int32_t points = 0;
 
   const std::function<Result()> operations[] = {
       [&] { return DeviceRead(rig.Unit, &device, row.Size, &points, data.data()); },
       [&] { return DeviceWrite(rig.Unit, &device, row.Size, &points, data.data()); },
-      [&] { return FileWrite(rig.Unit, Drive, FileName, FILE_TYPE_AS_NAMED, row.Size, data.data()); },
-      [&] { return FileRead(rig.Unit, Drive, FileName, FILE_TYPE_AS_NAMED, &size, data.data()); },
+      [&] { return FileWrite(rig.Unit, Drive, FileName, FILE_TYPE_VPA, row.Size, data.data()); },
+      [&] { return FileRead(rig.Unit, Drive, FileName, FILE_TYPE_VPA, &size, data.data()); },
   };
   const auto& operation = operations[static_cast<size_t>(row.Does)];
   // A read needs its file, and a write that replaces one takes another road than the first.

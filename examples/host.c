@@ -40,7 +40,7 @@ static void LogIn(ZtUnit* unit, const char* name, const char* password) {
   printf("Logged in as %s, user %d, in an encrypted session\n", name, user);
 }
 
-static void MoveDevices(ZtUnit* unit) {
+static void ExchangeDevices(ZtUnit* unit) {
   const ZtString first = {"D100"};
   const uint16_t written[3] = {11, 22, 33};
   uint16_t read[3];
@@ -65,7 +65,7 @@ static void* ShowProgress(void* unit) {
   return NULL;
 }
 
-static void MoveFile(ZtUnit* unit) {
+static void ExchangeFile(ZtUnit* unit) {
   enum { Drive = 2, Size = 200000 };
   static uint8_t written[Size], read[Size];
   for (size_t at = 0; at < Size; ++at) written[at] = (uint8_t)(at % 251);
@@ -117,8 +117,8 @@ int main(int argc, char** argv) {
   printf("Opened it and answered its challenge\n");
 
   LogIn(unit, "engineer", "demo-password");
-  MoveDevices(unit);
-  MoveFile(unit);
+  ExchangeDevices(unit);
+  ExchangeFile(unit);
 
   CHECK(UserAuthenticationLogout(unit, 0));
   CHECK(Disconnect(unit));
