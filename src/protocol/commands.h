@@ -33,6 +33,7 @@ constexpr Command ProgramDataRead{0x02, 0x08};
 constexpr Command ParameterDataRead{0x02, 0x0A};
 constexpr Command SfcDataRead{0x02, 0x0C};
 constexpr Command LoopTest{0x02, 0x10};
+constexpr Command ProgramInformationRead{0x02, 0x10};
 constexpr Command ConfigurationTest{0x02, 0x20};
 constexpr Command StationOrderTest{0x02, 0x30};
 constexpr Command CommunicationTest{0x02, 0x40};
@@ -89,6 +90,10 @@ constexpr Command SfcBlockEnd{0x09, 0x0B};
 constexpr Command SfcStepEnd{0x09, 0x0C};
 constexpr Command SfcStepReset{0x09, 0x0D};
 
+// Labels in programs
+constexpr Command LabelSearch{0x0A, 0x01};
+constexpr Command LabelConversion{0x0A, 0x03};
+
 // Work devices
 constexpr Command MonitorConditionRead{0x0B, 0x01};
 constexpr Command WorkDeviceWrite{0x0B, 0x03};
@@ -105,6 +110,7 @@ constexpr Command CpuBackupDataSizeRead{0x0B, 0x12};
 constexpr Command ErrorLogCountRead{0x0B, 0x13};
 constexpr Command ErrorLogDataRead{0x0B, 0x14};
 constexpr Command ErrorLogDataClear{0x0B, 0x15};
+constexpr Command WorkDeviceLongWrite{0x0B, 0x16};
 constexpr Command FTPTransferTest{0x0B, 0x17};
 constexpr Command FTPTransferErrorClear{0x0B, 0x18};
 constexpr Command NewBlockPasswordMode{0x0B, 0x19};
@@ -191,6 +197,15 @@ constexpr Command ProgramRandomRunWrite1{0x17, 0x03};
 constexpr Command ProgramRandomRunWrite2{0x17, 0x04};
 constexpr Command ProgramBlockRunWrite1{0x17, 0x05};
 constexpr Command ProgramBlockRunWrite2{0x17, 0x06};
+constexpr Command BlockFileRunWrite1{0x17, 0x11};
+constexpr Command BlockFileRunWrite2{0x17, 0x12};
+constexpr Command ProgramWrite1{0x17, 0x13};
+constexpr Command ProgramWrite2{0x17, 0x14};
+constexpr Command StagedProgramWrite1{0x17, 0x15};
+constexpr Command StagedProgramData{0x17, 0x16};
+constexpr Command StagedProgramWrite2{0x17, 0x17};
+constexpr Command SfcBlockRunWrite1{0x17, 0x20};
+constexpr Command SfcBlockRunWrite2{0x17, 0x21};
 
 // Files, main layer
 constexpr Command DriveArrange2{0x18, 0x01};

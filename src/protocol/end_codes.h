@@ -17,6 +17,7 @@ enum class EndCode : uint16_t {
   DriveFragmented = 0x4029,
   RequestDataInvalid = 0x4080,
   ParameterAbsent = 0x4081,
+  ProgramTooLong = 0x408A,
   RemotePasswordLocked = 0x4171,
   ConfirmationRequired = 0x4176,
   FileAbsent = 0x41C5,

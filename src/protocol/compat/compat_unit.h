@@ -10,9 +10,13 @@
 
 namespace ztunit {
 
+class Request;
 struct LocatedFile;
-
 struct ModelReply;
+struct StepChange;
+
+// What a command does to a program or to the parameters. The main layer sends another login text for each.
+enum class ProgramAccess { Read, Write };
 
 // What the model read tells of the connected CPU, for the access code.
 struct CpuModel {
@@ -138,6 +142,33 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   ZT_SERVE(KeywordSetting);
 
   // Programs and parameters
+  ZT_SERVE(ProgramRead);
+  ZT_SERVE(ProgramWrite);
+  ZT_SERVE(ProgramSizeRead);
+  ZT_SERVE(ProgramRunSizeRead);
+  ZT_SERVE(ProgramRunWrite);
+  ZT_SERVE(ProgramRandomRunWrite);
+  ZT_SERVE(ProgramBlockRunWrite);
+  ZT_SERVE(ParameterRead);
+  ZT_SERVE(ParameterWrite);
+  ZT_SERVE(ParameterBlockRead);
+
+  // SFC programs
+  ZT_SERVE(SfcProgramRead);
+  ZT_SERVE(SfcProgramWrite);
+  ZT_SERVE(SfcProgramRunWrite);
+  ZT_SERVE(SfcProgramReadEx);
+  ZT_SERVE(SfcProgramWriteEx);
+  ZT_SERVE(SfcProgramRunWriteEx);
+  ZT_SERVE(SfcBlockRun);
+  ZT_SERVE(SfcBlockEnd);
+  ZT_SERVE(SfcStepRun);
+  ZT_SERVE(SfcOneStepRun);
+  ZT_SERVE(SfcStepEnd);
+  ZT_SERVE(SfcStepReset);
+  ZT_SERVE(SfcBlockBreakRegist);
+  ZT_SERVE(SfcStepBreakRegist);
+  ZT_SERVE(SfcDebugStatusRead);
 
   // Remote control and information
   ZT_SERVE(RemoteRun);
@@ -219,6 +250,11 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // Files and drives
 
   // Programs and parameters
+  virtual void ProgramCredentialAdd(Request& /*request*/, ProgramAccess /*access*/) {}
+  virtual Result ProgramFileWrite(const LocatedFile& file, const ProgramStepRecord& position, ByteView data);
+  virtual Result ProgramRunWriteSend2(const StepChange& change);
+  virtual Result ProgramBlockRunWriteSend2();
+  virtual Result ParameterBlockReadExec(uint32_t drive, uint32_t block, uint32_t& size, void* buffer);
 
   // Remote control and information
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "base/bytes.h"
-#include "base/result.h"
-#include "protocol/units.h"
+#include "protocol/compat/file_commands.h"
 
 namespace ztunit {
+
+constexpr const char* ParameterFile = "PARAM.VPA";
+
+// Where the block with this identifier lies in the parameter file.
+Result ParameterDataRead(CompatUnit& unit, const LocatedFile& file, uint32_t block, uint32_t& offset, uint32_t& size);
 
 // Makes the controller take up the parameters that were written.
 Result ParameterActivate(CompatUnit& unit);

@@ -4,6 +4,7 @@
 
 #include "protocol/compat/file_commands.h"
 #include "protocol/main/file_commands.h"
+#include "protocol/program_file.h"
 
 namespace ztunit {
 
@@ -45,13 +46,7 @@ Result FileReadRoomCheck(const MainUnit& unit, uint32_t size);
 Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint16_t& value);
 Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint32_t& value);
 
-// The chain of lengths at the head of a program file: three sections in bytes, then the program in 4-byte steps.
-struct FileHeaderLengths {
-  uint16_t Header = 0;
-  uint16_t First = 0;
-  uint16_t Second = 0;
-  uint32_t Steps = 0;
-};
+// The lengths at the head of a program file.
 Result FileHeaderLengthsRead(MainUnit& unit, FileHandle handle, FileHeaderLengths& lengths);
 
 // Creates a file, arranging the drive once if need be.

@@ -19,6 +19,15 @@ struct Capabilities {
   uint32_t UnitInformationParam = 0;
 
   bool OffersUserAuthentication() const { return SupportFunction2 & 0x10; }
+
+  // Writes during RUN.
+  bool StagesPrograms() const { return SupportFunction1 & 0x4000; }
+  bool ReplacesAnyProgram() const { return SupportFunction3 & 0x1; }
+  bool TakesStepSignals() const { return SupportFunction3 & 0x80; }
+  bool TakesBlockSignals() const { return SupportFunction3 & 0x100; }
+  bool TakesProgramSignals() const { return SupportFunction3 & 0x200; }
+  bool BracketsProgramWrites() const { return SupportFunction3 & 0x400; }
+  bool TakesSfcBlocks() const { return SupportFunction4 & 0x4; }
 };
 
 constexpr uint16_t NoSession = 0xFFFF;

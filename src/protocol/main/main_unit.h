@@ -7,6 +7,9 @@
 
 namespace ztunit {
 
+struct BlockChanges;
+struct Signals;
+
 struct FilePath;
 
 struct CCLinkAnswer;
@@ -121,6 +124,25 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   ZT_SERVE(RemotePasswordRegist);
 
   // Programs and parameters
+  ZT_SERVE(ProgramRead);
+  ZT_SERVE(ProgramWrite);
+  ZT_SERVE(ProgramWrite2);
+  ZT_SERVE(ProgramWriteSignal);
+  ZT_SERVE(ProgramSizeRead);
+  ZT_SERVE(ProgramRunSizeRead);
+  ZT_SERVE(ProgramInformationRead);
+  ZT_SERVE(ProgramRunWrite);
+  ZT_SERVE(ProgramRunWrite3);
+  ZT_SERVE(ProgramRunWriteSignal);
+  ZT_SERVE(ProgramRandomRunWrite);
+  ZT_SERVE(ProgramBlockRunWrite2);
+  ZT_SERVE(ProgramBlockRunWriteSignal);
+  ZT_SERVE(SfcProgramRead);
+  ZT_SERVE(SfcProgramWrite);
+  ZT_SERVE(SfcProgramWriteEx);
+  ZT_SERVE(SfcProgramRunWrite);
+  ZT_SERVE(SfcProgramRunWriteEx);
+  ZT_SERVE(SfcProgramRunWriteExSignal);
 
   // Remote control, information and maintenance
   ZT_SERVE(RemoteRun2);
@@ -250,6 +272,21 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   virtual Result RemotePasswordFileEntryAdd(ByteVector& /*records*/) { return Success; }
 
   // Programs and parameters
+  void ProgramCredentialAdd(Request& request, ProgramAccess access) override;
+  Result ProgramFileWrite(const LocatedFile& file, const ProgramStepRecord& position, ByteView data) override;
+  Result ProgramRunWriteSend2(const StepChange& change) override;
+  Result ProgramBlockRunWriteSend2() override;
+  Result ParameterBlockReadExec(uint32_t drive, uint32_t block, uint32_t& size, void* buffer) override;
+
+  // Whole programs: reading, writing, and replacing during RUN. `data` is at most `fileSize` bytes long.
+  virtual Result ProgramFileRead(uint32_t drive, const char* name, uint32_t* size, void* buffer);
+  virtual Result ProgramFileWriteSequence(uint32_t drive, const char* name, uint32_t fileSize, ByteView data);
+  virtual Result DriveFileWrite(uint32_t drive, const char* name, uint32_t fileSize, ByteView data);
+  virtual Result DriveFileWrite2(uint32_t drive, const char* name, uint32_t fileSize, ByteView data, const Signals& signals);
+
+  // Hand the controller the blocks of a write during RUN, without or with signal states.
+  virtual Result VMBFileWrite(const BlockChanges& changes);
+  virtual Result RedundantVMBFileWrite(const BlockChanges& changes, const Signals& signals);
 
   // Remote control, information and maintenance
   bool IsGroupStation(uint32_t number) const override;

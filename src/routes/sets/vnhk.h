@@ -11,6 +11,8 @@
 #include "protocol/families/open_initial.h"
 #include "protocol/families/slmp.h"
 #include "protocol/main/control/operation_history.h"
+#include "protocol/families/programs/files.h"
+#include "protocol/families/programs/run_writes.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
 #include "protocol/open_parameter.h"
@@ -87,6 +89,16 @@ class VnHKForms : public Base {
   ZT_FORWARD(FileCloseSafe, 2, FileCloseSafeTn)
   ZT_FORWARD(FileDeleteSafe, 1, FileDeleteSafeTn)
   ZT_FORWARD(RemotePasswordFileEntryAdd, 1, RemotePasswordFileEntryAddTn)
+
+  // Programs
+  ZT_FORWARD(ProgramRunSizeRead, 3, ProgramRunSizeReadTn)
+  ZT_FORWARD(SfcBlockRunWrite, 11, SfcBlockRunWriteTn)
+  ZT_FORWARD(ProgramFileRead, 4, ProgramFileReadVnHK)
+  ZT_FORWARD(ProgramFileWriteSequence, 4, ProgramFileWriteSequenceTn)
+  ZT_FORWARD(DriveFileWrite, 4, DriveFileWriteTn)
+  ZT_FORWARD(DriveFileWrite2, 5, DriveFileWrite2Tn)
+  ZT_FORWARD(VMBFileWrite, 1, VMBFileWriteTn)
+  ZT_FORWARD(RedundantVMBFileWrite, 2, RedundantVMBFileWriteTn)
 };
 
 // Routes to a VnHK controller, and the base of most others.

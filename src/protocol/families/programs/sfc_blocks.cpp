@@ -1,0 +1,124 @@
+// Writing one block of an SFC program while the controller runs it.
+#include "base/allocation.h"
+#include "protocol/families/programs/run_writes.h"
+#include "protocol/main/programs/run_write_steps.h"
+#include "protocol/program_step.h"
+#include "protocol/request.h"
+#include "protocol/transfer.h"
+#include "protocol/work_tables.h"
+
+namespace ztunit {
+namespace {
+
+constexpr int32_t OptionMax = 2;
+constexpr int32_t BlockStepsMax = 32768;
+constexpr uint32_t BlockStagingStart = 14;
+constexpr uint32_t BlockHeadSize = 52;
+constexpr uint32_t NoErrorDetail = 0xFFFFFFFF;
+
+struct SfcBlockChange {
+  int32_t Block;
+  int32_t Option1;
+  int32_t Option2;
+  SfcBlockRecord Record;
+  const void* Data;
+  int32_t Steps;
+
+  Result Check() const {
+    if (!InRange(Block, 0, SfcBlockCount - 1)) return UNIT_E_SFC_BLOCK;
+    if (!InRange(Option1, 0, OptionMax)) return UNIT_E_SFC_OPTION;
+    if (!InRange(Option2, 0, OptionMax)) return UNIT_E_SFC_OPTION2;
+    return InRange(Steps, 0, BlockStepsMax) ? Success : UNIT_E_SIZE;
+  }
+};
+
+// Makes the block effective, and so is never repeated. The controller's verdict on the block is in the reply's data.
+Result SfcBlockRunWriteCommand2(MainUnit& unit, uint32_t& errorDetail) {
+  errorDetail = NoErrorDetail;
+  Request request(unit, command::SfcBlockRunWrite2);
+  request.Keyword(0);
+  ZT_TRY(request.ExchangeOnce());
+  Reader reply = request.Reply();
+  const uint16_t endCode = reply.U16();
+  if (endCode == 0) return reply.Check();
+  ZT_TRY(reply.Skip(2).Read(errorDetail));
+  return EndCodeResult(ENDCODE_BASE_MAIN, endCode);
+}
+
+Result SfcBlockRunWriteCommand3(MainUnit& unit, uint32_t table, uint32_t start, ByteView words) {
+  Request request(unit, command::WorkDeviceLongWrite);
+  request.U16(table).U32(start).U16(words.size() / 2).Bytes(words);
+  return request.Exchange();
+}
+
+Result SfcBlockRunWriteStep2(MainUnit& unit, const SfcBlockChange& change) {
+  const ByteView steps = BytesAt(change.Data, change.Steps * StepSize);
+  ByteVector staged;
+  ZT_TRY(Allocate(staged, BlockHeadSize + steps.size()));
+  Writer writer(staged);
+  writer.U16(change.Option1).U16(change.Option2).Zeros(4).U32(change.Steps).Zeros(2).U16(change.Block);
+  writer.Put(change.Record).Bytes(steps);
+  return ForEachPiece(staged.size() / 2, unit.Limits.WordCountMax, [&](Piece piece) {
+    return SfcBlockRunWriteCommand3(unit, work_table::SfcBlockRunWrite, BlockStagingStart + piece.Offset,
+                                    piece.Of(ByteView(staged), 2));
+  });
+}
+
+Result SfcBlockRunWriteStep(MainUnit& unit, FileHandle handle, const PaddedName& name, const SfcBlockChange& change,
+                            uint32_t& errorDetail) {
+  ZT_TRY(SfcBlockRunWriteCommand(unit, ChangePhase::Begin, handle, name));
+  if (const Result failure = SfcBlockRunWriteStep2(unit, change)) {
+    SfcBlockRunWriteCommand(unit, ChangePhase::Withdraw, handle, name);
+    return failure;
+  }
+  return SfcBlockRunWriteCommand2(unit, errorDetail);
+}
+
+// Unlike the other writes during RUN, this one keeps the file open while it is enlarged for the second try.
+Result OpenProgramChange(MainUnit& unit, FileHandle handle, const ProgramFile& program, const SfcBlockChange& change,
+                         const RunWriteOptions& options, uint32_t& errorDetail) {
+  const auto write = [&] { return SfcBlockRunWriteStep(unit, handle, program.Located.Name, change, errorDetail); };
+  const auto restoreStamp = [&] { FileDateTimeChangeCommand(unit, program.Path, program.Former.Stamp); };
+  const auto resize = [&](int32_t bytes) {
+    uint32_t size = 0;
+    return FileInformationOffsetGet(unit, program.Path, program.Located.Number, bytes, size);
+  };
+
+  int32_t growth = 0;
+  Result result = write();
+  if (options.Enlarges(result)) {
+    restoreStamp();
+    ZT_TRY(options.GrowthGet(growth));
+    ZT_TRY(resize(growth));
+    result = write();
+  }
+  if (EndCodeGroupMatch(result, EndCodeGroup::Controller)) {
+    if (growth != 0) resize(-growth);
+    restoreStamp();
+  }
+  ZT_TRY(result);
+  return FileDateTimeSetNow(unit, program.Path);
+}
+
+}  // namespace
+
+Result SfcBlockRunWriteTn(MainUnit& unit, uint32_t drive, const char* name, int32_t block, int32_t option1,
+                          SfcBlockRecord record, int32_t option2, const void* data, int32_t steps, uint32_t mode,
+                          int32_t enlargement, uint32_t* errorDetail) {
+  const SfcBlockChange change{block, option1, option2, record, data, steps};
+  const RunWriteOptions options{.Mode = mode, .NoCopy = 1, .Enlargement = enlargement};
+  if (!unit.Support.TakesSfcBlocks()) return UNIT_E_CPU_FUNCTION;
+  ZT_TRY(RunningDriveCheck(drive));
+  ZT_TRY(change.Check());
+  ZT_TRY(options.Check());
+
+  ProgramFile program;
+  ZT_TRY(ProgramNamesMake(drive, name, program));
+  ZT_TRY(ProgramSearch(unit, program));
+  const auto write = [&](FileHandle handle) {
+    return OpenProgramChange(unit, handle, program, change, options, *errorDetail);
+  };
+  return Completed(unit, WithOpenFile(unit, open_mode::Write, program.Path, write));
+}
+
+}  // namespace ztunit
