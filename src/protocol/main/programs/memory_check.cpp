@@ -3,7 +3,7 @@
 #include "protocol/compat/device_commands.h"
 #include "protocol/compat/work_devices.h"
 #include "protocol/main/file_commands.h"
-#include "protocol/main/identification.h"
+#include "protocol/main/link/handshake.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/system_information.h"
 #include "protocol/request.h"
@@ -180,11 +180,14 @@ int64_t BlockLengthSum(std::span<const RunWriteBlock> blocks) {
   return sum;
 }
 
-Result ProgramMarkerSearch(MainUnit& unit, const LocatedFile& file, uint32_t clusterSize, const MemoryCheckRange& range) {
+Result ProgramMarkerSearch(MainUnit& unit, const LocatedFile& file, uint32_t clusterSize,
+                           const MemoryCheckRange& range) {
   uint32_t firstStep = 0;
   ZT_TRY(ProgramMarkerSearchStep(unit, file, clusterSize, firstStep));
   StepPair steps{};
-  const auto read = [&](uint32_t step) { return MemoryReadSend(unit, firstStep + step * StepSize, RecordBytes(steps)); };
+  const auto read = [&](uint32_t step) {
+    return MemoryReadSend(unit, firstStep + step * StepSize, RecordBytes(steps));
+  };
 
   uint32_t end = range.End;
   ZT_TRY(read(range.Address));
