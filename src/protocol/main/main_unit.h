@@ -282,7 +282,8 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   virtual Result ProgramFileRead(uint32_t drive, const char* name, uint32_t* size, void* buffer);
   virtual Result ProgramFileWriteSequence(uint32_t drive, const char* name, uint32_t fileSize, ByteView data);
   virtual Result DriveFileWrite(uint32_t drive, const char* name, uint32_t fileSize, ByteView data);
-  virtual Result DriveFileWrite2(uint32_t drive, const char* name, uint32_t fileSize, ByteView data, const Signals& signals);
+  virtual Result DriveFileWrite2(uint32_t drive, const char* name, uint32_t fileSize, ByteView data,
+                                 const Signals& signals);
 
   // Hand the controller the blocks of a write during RUN, without or with signal states.
   virtual Result VMBFileWrite(const BlockChanges& changes);

@@ -8,7 +8,8 @@ namespace ztunit {
 // The compatible layer's way to read the lengths at the head of a program file.
 Result ProgramSizeGet(CompatUnit& unit, const LocatedFile& file, FileHeaderLengths& lengths);
 
-// Reads `steps` steps in pieces, with progress, and counts their bytes in `size`. A null buffer asks for the size alone.
+// Reads `steps` steps in pieces, with progress, and counts their bytes in `size`. A null buffer asks for the size
+// alone.
 Result ProgramDataReadLoop(CompatUnit& unit, const LocatedFile& file, const ProgramStepRecord& position, uint32_t steps,
                            uint32_t& size, void* buffer);
 

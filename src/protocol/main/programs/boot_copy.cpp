@@ -73,7 +73,8 @@ Result CardUpdate(MainUnit& unit, uint32_t drive, const FilePath& program, uint3
 
   const FilePath copy = program.On(drive);
   if (grownSize != 0) {
-    ZT_TRY(WithOpenFile(unit, open_mode::Write, copy, [&](FileHandle) { return FileCommand182C(unit, copy, grownSize); }));
+    ZT_TRY(
+        WithOpenFile(unit, open_mode::Write, copy, [&](FileHandle) { return FileCommand182C(unit, copy, grownSize); }));
   }
   return FileCopyCommand(unit, copy, program);
 }

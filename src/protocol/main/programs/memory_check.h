@@ -39,6 +39,7 @@ Result RunWriteBlockLoop(MainUnit& unit, const LocatedFile& file, std::span<cons
 int64_t BlockLengthSum(std::span<const RunWriteBlock> blocks);
 
 // UNIT_E_LINE_CPU_ERROR when the change must not be made.
-Result ProgramMarkerSearch(MainUnit& unit, const LocatedFile& file, uint32_t clusterSize, const MemoryCheckRange& range);
+Result ProgramMarkerSearch(MainUnit& unit, const LocatedFile& file, uint32_t clusterSize,
+                           const MemoryCheckRange& range);
 
 }  // namespace ztunit

@@ -131,8 +131,8 @@ Result MainUnit::ProgramRunWriteSignal(uint32_t drive, const char* name, const v
   bool wanted = false;
   ZT_TRY(signals.Wanted(signalMode, wanted));
   if (!wanted) {
-    return ProgramRunWrite3(drive, name, oldData, address, oldSteps, newData, newSteps, base, reserved1, reserved2, mode,
-                            noCopy, enlargement);
+    return ProgramRunWrite3(drive, name, oldData, address, oldSteps, newData, newSteps, base, reserved1, reserved2,
+                            mode, noCopy, enlargement);
   }
   if (!Support.TakesStepSignals()) return UNIT_E_CPU_FUNCTION;
   const StepChange change{StepPosition(address), oldData, oldSteps, newData, newSteps, base};
@@ -144,9 +144,10 @@ Result MainUnit::ProgramBlockRunWrite2(uint32_t drive, const char* name, int32_t
   return BlockWriteRun(*this, drive, name, count, blocks, {mode, noCopy, enlargement}, nullptr);
 }
 
-Result MainUnit::ProgramBlockRunWriteSignal(uint32_t drive, const char* name, int32_t count, const RunWriteBlock* blocks,
-                                            uint32_t mode, uint32_t noCopy, int32_t enlargement, uint32_t signalMode,
-                                            uint32_t signalWords, const void* signalData, uint32_t signalFlag) {
+Result MainUnit::ProgramBlockRunWriteSignal(uint32_t drive, const char* name, int32_t count,
+                                            const RunWriteBlock* blocks, uint32_t mode, uint32_t noCopy,
+                                            int32_t enlargement, uint32_t signalMode, uint32_t signalWords,
+                                            const void* signalData, uint32_t signalFlag) {
   const Signals signals{signalWords, signalData, signalFlag};
   bool wanted = false;
   ZT_TRY(signals.Wanted(signalMode, wanted));
