@@ -21,8 +21,7 @@ Result RunTimeRound(uint32_t& time) {
 
 Result ProgramRun(MainUnit& unit, uint32_t mode, const char* name, uint32_t option, uint32_t time) {
   LocatedFile program;
-  FilePath path;
-  ZT_TRY(FileLocate(unit, 0, name, FILE_TYPE_VPG, path, program));
+  ZT_TRY(unit.ProgramLocate(name, program));
   Request request(unit, command::RemoteProgramRun2);
   ProgramOrderPut(request, mode, program, option).U32(time);
   return Completed(unit, request.Exchange());
@@ -46,8 +45,7 @@ Result MainUnit::RemoteProgramStop(uint32_t mode, const char* name, uint32_t opt
   ZT_TRY(RunModeCheck(mode));
   ZT_TRY(ProgramOptionCheck(option));
   LocatedFile program;
-  FilePath path;
-  ZT_TRY(FileLocate(*this, 0, name, FILE_TYPE_VPG, path, program));
+  ZT_TRY(ProgramLocate(name, program));
   Request request(*this, command::RemoteProgramStop);
   ProgramOrderPut(request, mode, program, option);
   return Completed(*this, request.Exchange());
