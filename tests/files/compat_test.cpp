@@ -42,6 +42,20 @@ TEST_F(CompatFiles, NamesTypesAndHeadersHaveThisLayersLimits) {
   EXPECT_EQ(SentCodes(), "02 03");
 }
 
+TEST_F(CompatFiles, DevicesAreClearedWholeOrAsAFileListsThem) {
+  Start(CompatRoute);
+  Drives().Put(1, "A.VDR", SomeBytes(1000));
+  On("14 05 ...");
+  On("12 0a ...");
+  EXPECT_EQ(DeviceAllClear(Unit, 1, "A", 3), UNIT_E_DEVICE_KIND);
+  EXPECT_EQ(DeviceAllClear(Unit, 0, "A", 2), UNIT_E_DRIVE);
+  EXPECT_EQ(DeviceAllClear(Unit, 9, nullptr, 1), Success);
+  EXPECT_EQ(DeviceAllClear(Unit, 1, "a", 2), Success);
+  EXPECT_EQ(Sent(), Like("14 05 | 01 00", "02 03 ...", "08 08 | 01 ...",
+                         "12 0a | 00*4 01 00 01 00 'A       VDR ' 00*4 c0 03 00 00",
+                         "12 0a | ... c0 03 00 00 28 00 00 00", "08 08 | 00 ..."));
+}
+
 TEST_F(CompatFiles, AListReplyIsNotTrustedWithItsCount) {
   Start(CompatRoute);
   Drives().Put(0, "A.VPG", {});

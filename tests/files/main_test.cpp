@@ -115,6 +115,27 @@ TEST_F(MainFiles, KeywordsAreShiftedLettersAndDigits) {
                          "18 01 | 00*4 ..."));
 }
 
+TEST_F(MainFiles, OnlyTheFileNamedParamReachesTheCpuModule) {
+  Parameter.DeviceCheckOption = 7;
+  Start(MainRoute);
+  On("07 01");
+  const ByteVector image = Hex("04 00 ee ee | 04 00 00 10 | 06 00 00 20 'ab'");
+  const auto tablesMade = [&] { return Cpu().Calls.Take({"DeviceCheckTableMake"}); };
+  EXPECT_EQ(ParameterWrite2(Unit, 1, "param", 1, image.size(), image.data()), UNIT_E_FLAG_NOT_ZERO);
+  EXPECT_EQ(ParameterWrite2(Unit, 1, "PARAMS", 0, image.size(), image.data()), Success);
+  EXPECT_EQ(Sent().back(), Like("07 01"));
+  EXPECT_EQ(ParameterWrite2(Unit, 1, "PARAM", 0, image.size() - 1, image.data()), Success);
+  EXPECT_EQ(tablesMade(), Like());
+
+  EXPECT_EQ(ParameterWrite2(Unit, 1, "param.old", 0, image.size(), image.data()), Success);
+  ByteVector read(image.size());
+  uint32_t size = 0;
+  EXPECT_EQ(ParameterRead2(Unit, 1, "Param", 0, &size, nullptr), Success);
+  EXPECT_EQ(ParameterRead2(Unit, 1, "Param", 0, &size, read.data()), Success);
+  EXPECT_EQ(read, image);
+  EXPECT_EQ(tablesMade(), Like("DeviceCheckTableMake 6 7", "DeviceCheckTableMake 6 7"));
+}
+
 class MainDrives : public FilesTest {
  protected:
   void SetUp() override {

@@ -1,4 +1,4 @@
-// Long keywords, the FTP test and the option units of T-series targets.
+// Long keywords, the backup flags, the FTP test and the option units of T-series targets.
 #include "files_test.h"
 
 namespace ztunit::test {
@@ -47,6 +47,19 @@ TEST_F(TnServices, LoginTextsAccompanyOpensAndChangeOnlyWhenBothAreGood) {
   EXPECT_EQ(texts(), Like("'not a real credential, 32 bytes.' | a1 a2 a3 a4 00*28"));
   EXPECT_EQ(KeywordSetting(Unit, 0, 0, nullptr), Success);
   EXPECT_EQ(texts(), " | ");
+}
+
+TEST_F(TnServices, TheBackupFlagsChooseTheCloseAndDeleteCommands) {
+  Start(TnRoute);
+  const auto codes = [&](uint32_t closeFlag, uint32_t deleteFlag) {
+    Drives().Put(0, "A.VPG", {});
+    EXPECT_EQ(SetBackupFlag(Unit, closeFlag, deleteFlag), Success);
+    EXPECT_EQ(FileInformationChange2(Unit, 0, "A", 1, 0), Success);
+    EXPECT_EQ(FileDelete(Unit, 0, "A", 1), Success);
+    return SentCodes();
+  };
+  EXPECT_EQ(codes(0, 1), "18 27, 18 25, 18 37, 18 22");
+  EXPECT_EQ(codes(1, 2), "18 27, 18 25, 18 2a, 18 38");
 }
 
 TEST_F(TnServices, TheFtpTestChecksItsTextsAndAnswersItsOutcome) {

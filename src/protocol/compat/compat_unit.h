@@ -133,6 +133,7 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   ZT_SERVE(DeviceCommentWrite);
   ZT_SERVE(DeviceInitialRead);
   ZT_SERVE(DeviceInitialWrite);
+  ZT_SERVE(DeviceAllClear);
   ZT_SERVE(FileList);
   ZT_SERVE(FileFormat);
   ZT_SERVE(CpuInitial);

@@ -1,5 +1,6 @@
 // The compatible layer's operations on single files.
 #include "protocol/compat/compat_unit.h"
+#include "protocol/compat/device_commands.h"
 #include "protocol/compat/file_access.h"
 #include "protocol/file_parts.h"
 #include "protocol/transfer.h"
@@ -159,6 +160,19 @@ Result CompatUnit::DeviceInitialRead(uint32_t drive, const char* name, uint32_t*
 
 Result CompatUnit::DeviceInitialWrite(uint32_t drive, const char* name, int32_t size, const void* data) {
   return FileWrite(drive, name, FILE_TYPE_VDI, size, data);
+}
+
+Result CompatUnit::DeviceAllClear(uint32_t drive, const char* name, uint32_t mode) {
+  if (mode < DeviceFileClearMode) return Completed(*this, DeviceAllClearSend(*this, mode));
+  if (mode > DeviceFileClearMode) return UNIT_E_DEVICE_KIND;
+
+  if (drive == 0) return UNIT_E_DRIVE;
+  LocatedFile file;
+  ZT_TRY(FileLocate(*this, drive, name, "VDR", file));
+  return WithFileLock(*this, file, [&] {
+    return Transfer(*this, file.Size, Limits.ByteCountMax,
+                    [&](Piece piece) { return DeviceClearSend(file, piece.Offset, piece.Count); });
+  });
 }
 
 }  // namespace ztunit

@@ -122,6 +122,8 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   ZT_SERVE(KeywordRegist2);
   ZT_SERVE(KeywordSetting);
   ZT_SERVE(RemotePasswordRegist);
+  ZT_SERVE(ParameterRead2);
+  ZT_SERVE(ParameterWrite2);
 
   // Programs and parameters
   ZT_SERVE(ProgramRead);
