@@ -89,6 +89,8 @@ void Rig::Create(std::string_view route) {
   Create(FactoryOf(route), LinkOf(route));
   if (route.find("Hmi") != route.npos) Station().LinkStatus = HmiStatus;
   if (route.find("SU1") != route.npos) Station().LinkStatus = SerialModuleStatus;
+  // OpenInitial does not take a compatible end code for a station that lacks the identity read.
+  if (LinkOf(route).CompatHead) On("01 62 ...").Reply("00*6");
 }
 
 void Rig::Create(ZtFactory* factory, Link link) {

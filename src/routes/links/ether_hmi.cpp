@@ -15,11 +15,11 @@ using namespace ethernet;
 constexpr uint32_t TSeriesTarget = 87;
 constexpr uint32_t WSeriesTarget = 4193;
 
-bool TargetTakesSmallRequests(uint32_t type) { return type == 111 || type == 112 || type == 4196; }
+bool TargetTakesSmallRequests(uint32_t type) { return IsOneOf(type, {111, 112, 4196}); }
 
 Result ModelCheck(uint32_t targetType, uint16_t code) {
   bool fits = true;
-  if (targetType == 86 || targetType == 88) fits = model::IsVSeries(code) || model::IsVOrTSerialModule(code);
+  if (IsOneOf(targetType, {86, 88})) fits = model::IsVSeries(code) || model::IsVOrTSerialModule(code);
   if (targetType == TSeriesTarget) fits = model::IsTSeries(code) || model::IsVOrTSerialModule(code);
   if (targetType == WSeriesTarget) {
     fits = model::IsWSeries(code) || model::IsWSerialModule(code) || (code & 0xE1F0) == 0x0160;

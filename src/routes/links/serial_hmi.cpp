@@ -8,8 +8,8 @@ namespace ztunit {
 namespace {
 
 bool TargetTakesSmallRequests(uint32_t type) {
-  return type == 64 || type == 65 || type == 85 || type == 91 || type == 93 || InRange(type, 105, 112) ||
-         InRange(type, 4177, 4180) || InRange(type, 4193, 4196);
+  return IsOneOf(type, {64, 65, 85, 91, 93}) || InRange(type, 105, 112) || InRange(type, 4177, 4180) ||
+         InRange(type, 4193, 4196);
 }
 
 }  // namespace

@@ -166,9 +166,7 @@ Result UsbUnit::SpecialUnitDataExchange(int32_t length, const void* data, int32_
   return SpecialUnitDataTries(*this, retries, length, data, replyLength, reply);
 }
 
-bool ZTCommunicationUNITUsbPlcVn::PassesThrough() const {
-  return PortOpenParameter.TargetType == 100 || PortOpenParameter.TargetType == 118;
-}
+bool ZTCommunicationUNITUsbPlcVn::PassesThrough() const { return IsOneOf(PortOpenParameter.TargetType, {100, 118}); }
 
 bool ZTCommunicationUNITUsbPlcVn::Challenges(uint16_t status) const { return model::VSeriesChallenges(status); }
 
