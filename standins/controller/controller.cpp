@@ -22,6 +22,7 @@ Controller::Controller() {
   ServeDevices(*this);
   ServeCompatFiles(*this);
   ServeFiles(*this);
+  ServePrograms(*this);
   ServeSecurity(*this);
   ServeControl(*this);
 }

@@ -9,6 +9,7 @@
 #include "standins/controller/drives.h"
 #include "standins/controller/identity.h"
 #include "standins/controller/memory.h"
+#include "standins/controller/programs.h"
 #include "standins/controller/security.h"
 
 namespace ztunit::standin {
@@ -31,6 +32,7 @@ class Controller {
   DeviceMemory Devices;
   WorkTables Tables;
   DriveSet Drives;
+  ProgramState Programs;
   ControllerSecurity Security;
   std::array<uint8_t, 8> Clock{};  // year, month, day, hour, minute, second, day of week, century
 
@@ -42,6 +44,7 @@ void ServeIdentification(Controller& controller);
 void ServeDevices(Controller& controller);
 void ServeCompatFiles(Controller& controller);
 void ServeFiles(Controller& controller);
+void ServePrograms(Controller& controller);
 void ServeSecurity(Controller& controller);
 void ServeControl(Controller& controller);
 

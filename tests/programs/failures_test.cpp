@@ -1,0 +1,198 @@
+// Makes each request of a program write fail in turn, and looks at what is sent behind it.
+#include "programs_test.h"
+
+namespace ztunit::test {
+namespace {
+
+enum class Fault { EndCode, Silence, Cancel };
+constexpr uint16_t Refused = 0x4100;
+
+// A stretch of a sequence, and what follows the failure of one of its requests.
+struct Stretch {
+  const char* Codes;
+  const char* AfterRefusal;
+  const char* AfterLineFault = AfterRefusal;
+};
+
+// In place of what follows: the sequence goes on and succeeds.
+constexpr const char* GoesOn = "goes on";
+
+struct Sequence {
+  const char* Name;
+  const char* Route;
+  size_t Room;
+  std::function<Result()> Run;
+  std::vector<Stretch> Stretches;
+};
+
+class ProgramFailures : public ProgramsTest {
+ protected:
+  void Prepare(const Sequence& sequence) {
+    RequestCancel(Unit, 0);
+    ProgramPut(sequence.Room);
+    BootFrom('1');
+    Forget();
+  }
+
+  // The requests since the last look, without the resends of one that was not answered.
+  std::vector<uint16_t> Requests() const {
+    std::vector<uint16_t> codes;
+    uint16_t serial = 0;
+    for (const Command& command : Commands()) {
+      if (std::exchange(serial, command.Serial) != command.Serial) codes.push_back(command.Code);
+    }
+    return codes;
+  }
+
+  static std::vector<uint16_t> CodesOf(const char* text) {
+    std::vector<uint16_t> codes;
+    for (char* end = nullptr; *text != 0; text = end) codes.push_back(std::strtoul(text, &end, 16));
+    return codes;
+  }
+
+  void FailEach(const Sequence& sequence) {
+    std::vector<uint16_t> before;
+    for (const Stretch& stretch : sequence.Stretches) {
+      for (const uint16_t code : CodesOf(stretch.Codes)) {
+        before.push_back(code);
+        for (const Fault fault : {Fault::EndCode, Fault::Silence, Fault::Cancel})
+          Fail(sequence, stretch, before, fault);
+      }
+    }
+    Prepare(sequence);
+    EXPECT_EQ(sequence.Run(), Success) << sequence.Name;
+    EXPECT_EQ(Requests(), before) << sequence.Name;
+  }
+
+ private:
+  // Fails the last of the requests `expected`.
+  void Fail(const Sequence& sequence, const Stretch& stretch, std::vector<uint16_t> expected, Fault fault) {
+    const size_t n = expected.size();
+    const uint16_t code = expected.back();
+    SCOPED_TRACE(::testing::Message() << sequence.Name << ", fault " << int(fault) << " at request " << n);
+    Prepare(sequence);
+    if (fault == Fault::EndCode) At(n).EndCode(Refused);
+    if (fault == Fault::Silence) At(n).Silence();
+    if (fault == Fault::Cancel) CancelAt(n);
+    const Result result = sequence.Run();
+
+    if (fault == Fault::Cancel) {
+      // Closes and deletes go through a cancel. But a cancelled open tells no handle, and the boot list
+      // is closed only after a refusal.
+      EXPECT_EQ(result, UNIT_E_CANCELLED);
+      EXPECT_TRUE(Drives().Idle() || code == 0x1827 || (code == 0x1828 && *stretch.AfterLineFault == 0));
+      EXPECT_EQ(Drives().Find(0, "MAIN.$$$"), nullptr);
+      return;
+    }
+    const char* after = fault == Fault::EndCode ? stretch.AfterRefusal : stretch.AfterLineFault;
+    if (after == GoesOn) {
+      EXPECT_EQ(result, Success);
+      return;
+    }
+    const Result refusal = sequence.Route == CompatRoute ? CompatEnd(Refused) : MainEnd(Refused);
+    EXPECT_EQ(result, fault == Fault::EndCode ? refusal : UNIT_E_LINE_TIMEOUT);
+    for (const uint16_t cleanUp : CodesOf(after)) expected.push_back(cleanUp);
+    EXPECT_EQ(Requests(), expected);
+
+    // As long as the program is the old one, a refusal leaves it its stamp.
+    if (fault == Fault::EndCode && LoadU32(Main().Data, standin::FirstStepOffset - 4) == 600 && code != 0x182A &&
+        code != 0x0808) {
+      EXPECT_EQ(Main().Date, StoredFile::OldDate);
+    }
+  }
+};
+
+TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
+  const ByteVector program = ProgramImage(New);
+  const auto whole = [&] { return WholeWrite(program, 0); };
+  const Sequence sequences[] = {
+      {"a change with a second try and a boot copy",
+       MainRoute,
+       0,
+       [&] { return Change(3, 0); },
+       {{"1811 1810", ""},
+        {"0101", GoesOn, ""},
+        {"1827", ""},
+        {"1701 0b03 0b03 1702", "1826 182a", "182a"},
+        {"1826", GoesOn},
+        {"1701", "182a"},
+        {"182a 1810 182d", ""},
+        {"1827", "1810 182d 1826"},
+        {"1701 0b03 0b03 1702", "1810 182d 1826 182a", "182a"},
+        {"1826", "182a"},
+        {"182a 0401 1827", ""},
+        {"1828 1828", "182a", ""},
+        {"182a 0401 1827", ""},
+        {"182c", "182a"},
+        {"182a 1824", ""}}},
+      {"blocks",
+       MainRoute,
+       40,
+       [&] { return ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 3, 1, 5); },
+       {{"0401 1811 1810", ""},
+        {"0101", GoesOn, ""},
+        {"1827", ""},
+        {"1828 1828 1828 1828", "182a"},
+        {"182a 1827", ""},
+        {"1711 1827", "1826 182a", "182a"},
+        {"1829", "182a 1826 182a", "182a 182a"},
+        {"182a 1712", "1826 182a", "182a"},
+        {"1826", "182a"},
+        {"182a", ""}}},
+      {"scattered changes",
+       MainRoute,
+       40,
+       [&] { return ProgramRandomRunWrite(Unit, 0, "MAIN", 1, Steps.data()); },
+       {{"1811 1810 1827", ""}, {"1703 0b03 1704 1826", "1826 182a"}, {"182a", ""}}},
+      {"a range",
+       MainRoute,
+       40,
+       [&] { return ProgramWrite(Unit, 0, "MAIN", 8, New.data(), 5, 2, 0); },
+       {{"1811 1827", ""},
+        {"1828 1828 1828 1828", "182a"},
+        {"182a", ""},
+        {"1811", GoesOn},
+        {"1810 1827", ""},
+        {"1209 1826", "1826 182a"},
+        {"182a", ""}}},
+      {"through a temporary file",
+       MainRoute,
+       40,
+       whole,
+       {{"0401 1713", ""},
+        {"1805 182f", "1714"},
+        {"1827", "1822 1714"},
+        {"1829 1826", "182a 1822 1714"},
+        {"182a 1811 1810 182e", "1822 1714"},
+        {"1822", "1714"},
+        {"1714", ""}}},
+      {"through a table",
+       TnRoute,
+       40,
+       whole,
+       {{"0401 1805 1811 1810 1827", ""}, {"1715 1716 1717 1826", "1826 182a"}, {"182a", ""}}},
+      {"a compatible change",
+       CompatRoute,
+       40,
+       [&] { return ProgramRunWrite(Unit, 0, "MAIN", Old.data(), 10, 1, New.data(), 2, 0, 0); },
+       {{"0203 0808", ""}, {"0206 0206 0206 0206 1701 0b03 0b03 1702 1204", "0808"}, {"0808", ""}}},
+  };
+  for (const Sequence& sequence : sequences) {
+    Reset();
+    Supports(sequence.Route == TnRoute ? 0x4000 : 0, sequence.Route == MainRoute ? 0x400 : 0);
+    StartWithProgram(sequence.Route);
+    FailEach(sequence);
+  }
+}
+
+TEST_F(ProgramFailures, TheCommandThatMakesAChangeEffectiveIsNeverSentTwice) {
+  StartWithProgram("SerialPlcTnToVn");
+  On("17 02 ...").Silence();
+  On("17 12 ...").Silence();
+  EXPECT_EQ(Change(), UNIT_E_LINE_TIMEOUT);
+  EXPECT_EQ(ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 1, 1, 0), UNIT_E_LINE_TIMEOUT);
+  EXPECT_EQ(SentOf({"17 02", "17 12"}), Like("17 02 ...", "17 12 ..."));
+}
+
+}  // namespace
+}  // namespace ztunit::test
