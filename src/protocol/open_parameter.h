@@ -12,6 +12,9 @@ constexpr uint32_t Stream = 5;       // replies arrive in pieces and carry their
 constexpr uint32_t PerExchange = 8;  // connected around each exchange
 }  // namespace connection
 
+// The target type whose CPU is always chosen by CpuIoNumber.
+constexpr uint32_t CpuIoTargetType = 12;
+
 inline bool IsOtherStation(const OpenParameter& parameter) {
   return parameter.NetworkNumber != 0 && parameter.StationNumber != station::Connected &&
          parameter.OtherStationAccess == 1;

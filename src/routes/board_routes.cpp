@@ -1,7 +1,7 @@
 // Routes over the network boards.
 #include "routes/factory.h"
-#include "routes/links/board.h"
 #include "routes/links/vxs.h"
+#include "routes/links/xnet.h"
 
 namespace ztunit {
 

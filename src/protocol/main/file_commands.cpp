@@ -39,9 +39,10 @@ Result StampSend(MainUnit& unit, Command command, const FilePath& file, FileStam
 }
 
 // A cancel also replaces the result of an open that the controller has granted, whose handle no caller then gets.
-void CancelledOpenUndo(MainUnit& unit, Reader reply) {
+void CancelledOpenUndo(MainUnit& unit, Command command, Reader reply) {
   uint32_t kindOffset = 0;
-  if (reply.Remaining() != sizeof(FileHandle) || KindOffsetGet(unit, kindOffset) != Success) return;
+  const bool answersOpen = reply.Remaining() >= sizeof(FileHandle) && Reader(reply).At(0).Get<Command>() == command;
+  if (!answersOpen || KindOffsetGet(unit, kindOffset) != Success) return;
   if (KindEndCode(unit, kindOffset) == 0) unit.FileCloseSafe(reply.U16());
 }
 
@@ -53,7 +54,7 @@ Result OpenSend(MainUnit& unit, Command command, uint16_t mode, const FilePath& 
   const Result result = request.Exchange();
   if (result == Success) return request.Reply().Read(handle);
 
-  if (result == UNIT_E_CANCELLED) CancelledOpenUndo(unit, request.Reply());
+  if (result == UNIT_E_CANCELLED) CancelledOpenUndo(unit, command, request.Reply());
   return result;
 }
 

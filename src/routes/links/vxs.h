@@ -1,16 +1,28 @@
+// The Vxs board, which also shows its own state and its buffer memory.
 #pragma once
 
-#include "protocol/main/main_unit.h"
+#include "routes/links/board.h"
 
 namespace ztunit {
 
-// A board that reaches its own station only.
-class ZTCommunicationUNITVxs : public MainUnit {
+class ZTCommunicationUNITVxs : public BoardUnit {
  public:
-  explicit ZTCommunicationUNITVxs(const Proxies& proxies) : MainUnit(proxies) {
-    Limits.FileListCountMax = 30;
-    Limits.FileInfoCountMax = 15;
-  }
+  using BoardUnit::BoardUnit;
+
+  ZT_SERVE(Open);
+  ZT_SERVE(LEDRead);
+  ZT_SERVE(VersionRead);
+  ZT_SERVE(SwitchInformationRead);
+  ZT_SERVE(BufferRead);
+  ZT_SERVE(BufferWrite);
+
+  Result FrameFinishNetworkTest(uint8_t value, const RequestArea& area, uint32_t& frameLength) override;
+  Result FrameFinishEtherTest(uint8_t first, uint8_t second, const RequestArea& area, uint32_t& frameLength) override;
+
+ private:
+  Result OwnStationCheck() const;
+  Result StateRead(uint16_t command, ByteSpan state);
+  Result BufferAccess(uint16_t command, uint32_t address, int32_t count, const uint16_t* words);
 };
 
 }  // namespace ztunit

@@ -6,6 +6,7 @@
 #include "protocol/dle.h"
 #include "protocol/finishing.h"
 #include "protocol/main/session/security_key.h"
+#include "protocol/open_parameter.h"
 
 namespace ztunit {
 namespace {
@@ -33,7 +34,6 @@ Result SpecialFinish(MainUnit& unit, const RequestArea& area, uint32_t& frameLen
 bool AddressesCpu(uint32_t ioNumber) { return (ioNumber & 0x300) == 0x300; }
 
 bool TargetsByCpuIo(const MainUnit& unit) {
-  constexpr uint32_t CpuIoTargetType = 12;
   return unit.Target.ModuleIoNumber <= 255 || unit.PortOpenParameter.TargetType == CpuIoTargetType;
 }
 
@@ -134,13 +134,17 @@ void RequestKeep(MainUnit& unit, const RequestArea& area) {
   std::copy_n(unit.FrameBuffer.begin(), area.End(), unit.PlainFrameBuffer.begin());
 }
 
-Result MainUnit::FrameFinish(const RequestArea& area, uint32_t& frameLength) {
-  RequestKeep(*this, area);
-  RequestArea grown = area;
+Result RequestEnclose(MainUnit& unit, RequestArea& area) {
+  RequestKeep(unit, area);
   const uint32_t offset = area.FrameCommandOffset;
-  ZT_TRY(SecurityKeyAttach(*this, offset, grown.FrameDataLength));
-  ZT_TRY(HeaderMakeCall(grown.FrameDataLength, HeaderKindTake(*this, offset)));
-  ZT_TRY(APFooterFinish(offset, grown.FrameDataLength));
+  ZT_TRY(SecurityKeyAttach(unit, offset, area.FrameDataLength));
+  ZT_TRY(unit.HeaderMakeCall(area.FrameDataLength, HeaderKindTake(unit, offset)));
+  return unit.APFooterFinish(offset, area.FrameDataLength);
+}
+
+Result MainUnit::FrameFinish(const RequestArea& area, uint32_t& frameLength) {
+  RequestArea grown = area;
+  ZT_TRY(RequestEnclose(*this, grown));
   ZT_TRY(StampAndClose(*this, grown, frameLength));
   return FrameDouble(grown, frameLength);
 }

@@ -28,6 +28,9 @@ Result StampAndClose(MainUnit& unit, const RequestArea& area, uint32_t& frameLen
 // Keeps a request as it was written, in PlainFrameBuffer and Pending, so that it can be finished again.
 void RequestKeep(MainUnit& unit, const RequestArea& area);
 
+// All of FrameFinish but the serial number, the footer and the doubling. `area` grows by the entries that it adds.
+Result RequestEnclose(MainUnit& unit, RequestArea& area);
+
 // All of SpecialUnitDataFrameFinish but the footer and the doubling. `area` grows by the session's entries.
 Result SpecialUnitDataEnclose(MainUnit& unit, bool replyExpected, RequestArea& area);
 
