@@ -97,7 +97,8 @@ Result DeviceOperationRegistCommand(MainUnit& unit, int32_t mode, std::span<cons
                                     uint32_t firstIndex, uint32_t& failed) {
   Request request(unit, command::DeviceOperationRegist);
   request.U8(mode).U8(entries.size()).Items(entries);
-  request.Resize(request.Length() - 2);  // the controller is used to getting the last entry without its last word
+  // The controller is used to getting the last entry without its last word. A request that has failed may be empty.
+  if (request.Length() >= 2) request.Resize(request.Length() - 2);
   ZT_TRY(request.Exchange());
 
   Reader reply = request.Reply();
