@@ -96,9 +96,8 @@ Result StoredToEntry(MainUnit& unit, const StoredEntry& stored, DeviceOperationE
 Result DeviceOperationRegistCommand(MainUnit& unit, int32_t mode, std::span<const StoredEntry> entries,
                                     uint32_t firstIndex, uint32_t& failed) {
   Request request(unit, command::DeviceOperationRegist);
-  request.U8(mode).U8(entries.size()).Items(entries);
-  // The controller is used to getting the last entry without its last word. A request that has failed may be empty.
-  if (request.Length() >= 2) request.Resize(request.Length() - 2);
+  // The controller is used to getting the last entry without its last word.
+  request.U8(mode).U8(entries.size()).Bytes(BytesAt(entries.data(), entries.size_bytes() - 2));
   ZT_TRY(request.Exchange());
 
   Reader reply = request.Reply();
