@@ -35,9 +35,10 @@ Answer Controller::Execute(const Command& command) {
   if (session != command.Extension.end() && !Security.Session.empty() && session->second != Security.Session) {
     return Refusal(AccessDenied);
   }
-  if (!Serves(command)) return Refusal(UnknownCommand);
+  std::optional<Answer> improvised = Improvise ? Improvise(*this, command) : std::nullopt;
+  if (!improvised && !Serves(command)) return Refusal(UnknownCommand);
 
-  Answer answer = handlers_[CodeOf(command)](*this, command);
+  Answer answer = improvised ? std::move(*improvised) : handlers_[CodeOf(command)](*this, command);
   if (command.Compat) answer.Data.insert(answer.Data.begin(), 2, 0xFF);
   return answer;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include "standins/controller/command.h"
 #include "standins/controller/drives.h"
@@ -27,6 +28,9 @@ class Controller {
   bool Serves(const Command& command) const;
   // Puts the two filler bytes of the compatible layer in front of what the handler answers.
   Answer Execute(const Command& command);
+
+  // Is asked before the handlers, and may leave the command to them.
+  std::optional<Answer> (*Improvise)(Controller& controller, const Command& command) = nullptr;
 
   ControllerIdentity Identity;
   DeviceMemory Devices;

@@ -9,20 +9,6 @@
 namespace ztunit::standin {
 namespace {
 
-// Takes the footer off a DLE frame and undoes the doubling.
-const char* DleUnwrap(ByteVector& frame, bool doubled) {
-  if (frame.size() < 6 || frame[0] != Dle || frame[1] != Stx) return "no start mark";
-  const size_t end = frame.size() - 4;
-  ByteVector plain = {Dle, Stx};
-  for (size_t at = 2; at < end; ++at) {
-    plain.push_back(frame[at]);
-    if (doubled && frame[at] == Dle && (++at == end || frame[at] != Dle)) return "a lone DLE";
-  }
-  if (!std::ranges::equal(DleFooter(ByteView(plain).subspan(2)), ByteView(frame).last(4))) return "a wrong footer";
-  frame = plain;
-  return nullptr;
-}
-
 const char* AreaRead(const Link& link, ByteView area, Command& command) {
   if (area.size() < 4) return "no command";
   Fields fields(area);
@@ -81,6 +67,19 @@ ByteVector DleWrap(ByteView body, bool doubled) {
   for (const uint8_t byte : body) frame.insert(frame.end(), doubled && byte == Dle ? 2 : 1, byte);
   Append(frame, DleFooter(body));
   return frame;
+}
+
+const char* DleUnwrap(ByteVector& frame, bool doubled) {
+  if (frame.size() < 6 || frame[0] != Dle || frame[1] != Stx) return "no start mark";
+  const size_t end = frame.size() - 4;
+  ByteVector plain = {Dle, Stx};
+  for (size_t at = 2; at < end; ++at) {
+    plain.push_back(frame[at]);
+    if (doubled && frame[at] == Dle && (++at == end || frame[at] != Dle)) return "a lone DLE";
+  }
+  if (!std::ranges::equal(DleFooter(ByteView(plain).subspan(2)), ByteView(frame).last(4))) return "a wrong footer";
+  frame = plain;
+  return nullptr;
 }
 
 RequestFrame RequestRead(const Link& link, ByteView wire) {

@@ -9,6 +9,8 @@ namespace ztunit::standin {
 
 // The marks and the sum around `body`.
 ByteVector DleWrap(ByteView body, bool doubled);
+// Takes the footer off a DLE frame and undoes the doubling; or names the flaw.
+const char* DleUnwrap(ByteVector& frame, bool doubled);
 
 struct RequestFrame {
   Command Request;

@@ -31,6 +31,8 @@ class PortStandin {
   // For receives that no send precedes.
   void Deliver(const Delivery& delivery);
 
+  ByteView LastSent() const { return lastSent_; }
+
   // "DataSend 5a 00 00 ff", "TimeOutChange 330", "Open 9600" (the baud rate), "DataReceive 1996" (the room). On a
   // serial line a run of receives is the one line "DataReceive".
   CallLog Calls;

@@ -17,6 +17,9 @@ ByteVector LinkMessage(const Link& link, ByteView body) {
   return message;
 }
 
+// A record for the board itself is granted, and its data is all zero.
+constexpr size_t BoardReplySize = 40;
+
 bool IsResend(const Command& command, const Command& earlier) {
   return command.Serial != 0 && command.Serial == earlier.Serial && command.Text() == earlier.Text();
 }
@@ -61,6 +64,7 @@ std::optional<Answer> Station::AnswerTo(const Command& command) {
 
 std::optional<ByteVector> Station::LinkReply(ByteView frame) {
   constexpr size_t LinkCheckSize = 9, ProbeSize = 7, DirectRequestSize = 4;
+  if (Serves.Over == Medium::Board && frame.size() < Serves.EnvelopeSize()) return ByteVector(BoardReplySize);
   if (frame.size() == DirectRequestSize && frame[0] == 0x5A) return DirectReply(frame[3]);
   if (frame.size() < ProbeSize || frame[0] != 0 || frame[1] != Dle) return std::nullopt;
   if (frame.size() == LinkCheckSize) return LinkCheckReply();

@@ -1,0 +1,27 @@
+// The catalogue of calls: every operation with valid arguments and with heap buffers of exactly the documented size.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "support/rig.h"
+
+namespace ztunit::test {
+
+struct Call {
+  std::string_view Operation;
+  // Answers what the operation does, or its size query if that fails. Some calls first prepare the unit with other
+  // operations. None allocates in a way that AllocationFailure counts.
+  Result (*Run)(Rig& rig);
+  bool Served = true;  // by any route at all
+};
+
+// One or a few for each line of unit/operations.def, by subject.
+std::span<const Call> AllCalls();
+
+// Gives a controller the files, tables and abilities that the calls need, and plausible replies to the commands that it
+// does not simulate. Only its identity stays. It is due before Rig::Connected, and again after a call, which may have
+// deleted anything.
+void Furnish(standin::Controller& plc);
+
+}  // namespace ztunit::test
