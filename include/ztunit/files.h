@@ -2,7 +2,9 @@
 
    A file is given by its drive, its name and a FileType, which replaces the name's extension. Names have at most eight
    characters; T-series targets also take long names and paths with '\'. Time stamps are in the FAT encoding. A read
-   with a null buffer only reports the size; otherwise the buffer must have room for that many bytes. */
+   with a null buffer only reports the size; otherwise the buffer must have room for that many bytes. If
+   a read directly follows its size query and the controller has more by then, it delivers nothing and answers
+   UNIT_E_SIZE with the new size. That holds for programs, parameters, traces and histories too. */
 #ifndef ZTUNIT_FILES_H
 #define ZTUNIT_FILES_H
 

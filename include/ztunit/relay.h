@@ -27,7 +27,7 @@ ZT_API ZtResult SetApplicationType(ZtUnit* unit, uint32_t type, uint32_t subType
 
 /* Sends an SLMP message to the controller's own network (channel 0) or to channel 1 to 64 of a CCIEF module.
    `replyLength` is 0 when no reply is wanted, and otherwise receives the reply's size. It is not the room: `reply` must
-   hold a whole frame (the BufferSize that Open reports), or be null to learn only the size. */
+   hold a whole frame (4,224 bytes), or be null to learn only the size. */
 ZT_API ZtResult SLMPDataSendReceive(ZtUnit* unit, int32_t channel, int32_t length, const void* message,
                                     uint32_t* replyLength, void* reply);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -27,6 +28,19 @@ Result Allocate(std::vector<Item>& items, uint64_t count) {
   if (count > items.max_size()) return UNIT_E_OUT_OF_MEMORY;
   return CatchOutOfMemory([&] {
     items.assign(static_cast<size_t>(count), Item{});
+    return Success;
+  });
+}
+
+// Appends `count` zeros to bytes that are said to come to `total`. Memory for all of them is taken only once a good
+// part is really there.
+inline Result Lengthen(std::vector<uint8_t>& bytes, size_t count, size_t total) {
+  constexpr uint64_t FirstRoom = 1 << 20, Growth = 16;
+  return CatchOutOfMemory([&] {
+    if (count > bytes.capacity() - bytes.size()) {
+      bytes.reserve(static_cast<size_t>(std::min<uint64_t>(total, std::max(FirstRoom, Growth * bytes.capacity()))));
+    }
+    bytes.resize(bytes.size() + count);
     return Success;
   });
 }

@@ -16,6 +16,7 @@ Request::Request(CompatUnit& unit, Command command, OffsetsGet offsetsGet) : uni
 }
 
 inline void Request::Begin(Command command, Result located) {
+  unit_.SizeAnswered.reset();
   failure_ = FirstFailure(unit_.OpenCheck(), located);
   if (failure_ == Success) failure_ = RoomTake();
   Put(std::array<uint8_t, field::Data>{command.Main, command.Sub});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
 #include "base/bytes.h"
 #include "base/result.h"
@@ -75,6 +76,7 @@ class ZTCommunicationUNIT : public ZtUnit {
   bool IsOpen() const { return !FrameBuffer.empty(); }
   uint32_t BufferSize() const { return static_cast<uint32_t>(FrameBuffer.size()); }
   Result OpenCheck() const { return IsOpen() ? Success : UNIT_E_NOT_OPEN; }
+  Result RoomCheck(uint32_t size) const { return size <= ReadRoom ? Success : UNIT_E_SIZE; }
   Result CancelCheck() const { return CancelRequest == 1 ? UNIT_E_CANCELLED : Success; }
 
   // The long operations of the T forms drop a cancel from before their start, and at their end tell the PORT module
@@ -100,6 +102,14 @@ class ZTCommunicationUNIT : public ZtUnit {
   StatusRecord Status;
   std::atomic<uint32_t> CancelRequest = 0;  // stays until the host withdraws it
   ByteVector FileReadData;
+
+  // See unit/size_query.h.
+  struct SizeAnswer {
+    uint32_t Subject;
+    uint32_t Size;
+  };
+  std::optional<SizeAnswer> SizeAnswered;  // until the next request
+  uint32_t ReadRoom = UINT32_MAX;          // of the buffer that the running read fills, if it is known
 
  private:
   void BuffersRelease();

@@ -11,6 +11,7 @@ using breakdown_history::FirstWord, breakdown_history::HeadSize;
 Result BreakdownHistoryImageRead(CompatUnit& unit, uint32_t words, uint32_t& size, void* buffer) {
   size = HeadSize + 2 * words;
   if (buffer == nullptr) return Success;
+  ZT_TRY(unit.RoomCheck(size));
 
   const ByteSpan image = BytesAt(buffer, size);
   Writer(image).U16(HeadSize).Fill(HeadSize - 2, 0xFF);

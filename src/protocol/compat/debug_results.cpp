@@ -33,10 +33,9 @@ struct PartsRunTable {
 
 // After a failure `size` tells how much has arrived.
 Result ListRead(CompatUnit& unit, uint32_t table, uint32_t words, uint32_t* size, void* buffer) {
-  if (buffer == nullptr) {
-    *size = 2 * words;
-    return Success;
-  }
+  *size = 2 * words;
+  if (buffer == nullptr) return Success;
+  ZT_TRY(unit.RoomCheck(*size));
   *size = 0;
   return WorkDeviceDataReadLoop(unit, table, 0, BytesAt(buffer, 2 * words), size);
 }

@@ -133,6 +133,7 @@ Result TraceDataFileRead(CompatUnit& unit, uint32_t drive, const char* name, uin
     ZT_TRY(TraceStatusGet(unit, file, headerLength, bodyLength));
     *size = headerLength + bodyLength;
     sized = true;
+    ZT_TRY(unit.RoomCheck(*size));
     return buffer ? FileDataReadLoop(unit, file, 0, BytesAt(buffer, *size)) : Success;
   });
   // A size query does not heed a failed release.

@@ -23,6 +23,7 @@ Result TypedLocate(CompatUnit& unit, uint32_t drive, const char* name, uint32_t 
 
 Result HeadRead(CompatUnit& unit, const LocatedFile& file, uint32_t size, void* buffer) {
   if (!buffer) return Success;
+  ZT_TRY(unit.RoomCheck(size));
   return WithFileLock(unit, file, [&] { return FileDataReadLoop(unit, file, 0, BytesAt(buffer, size)); });
 }
 

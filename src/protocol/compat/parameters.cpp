@@ -72,6 +72,7 @@ Result CompatUnit::ParameterBlockReadExec(uint32_t drive, uint32_t block, uint32
   return WithFileLock(*this, file, [&] {
     uint32_t offset = 0;
     ZT_TRY(ParameterDataRead(*this, file, block, offset, size));
+    ZT_TRY(RoomCheck(size));
     return buffer != nullptr ? FileDataReadLoop(*this, file, offset, BytesAt(buffer, size)) : Success;
   });
 }

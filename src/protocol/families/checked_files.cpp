@@ -105,7 +105,7 @@ Result ReadToHost(MainUnit& unit, const Subject& subject, uint16_t mode, uint32_
   if (subject.Checked()) ZT_TRY(EndingRead(unit, subject, information.Size, ending));
   size = ending.DataSize(subject.Form, information.Size);
   if (!buffer) return Success;
-  ZT_TRY(FileReadRoomCheck(unit, size));
+  ZT_TRY(unit.RoomCheck(size));
 
   ByteVector image;
   ZT_TRY(WithOpenFile(unit, mode, file,

@@ -46,7 +46,7 @@ Result GrowWith(MainUnit& unit, SizeCommand resize, const FilePath& file, uint32
 Result FileReadInto(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t& size, ByteVector& data) {
   // An empty vector has no address, which would make this a size query.
   ZT_TRY(Allocate(data, std::max<uint32_t>(size, 1)));
-  const Restore room(unit.Files.ReadRoom, size);
+  const Restore room(unit.ReadRoom, size);
   return unit.FileRead(drive, name, type, &size, data.data());
 }
 
@@ -110,23 +110,23 @@ Result Command1833Loop(MainUnit& unit, FileHandle handle, uint32_t start, ByteVi
 
 Result FileImageRead(MainUnit& unit, FileHandle handle, uint32_t size, ByteVector& image) {
   if (size > INT32_MAX) return UNIT_E_OUT_OF_MEMORY;
-  ZT_TRY(Allocate(image, size));
-  return FileReadLoop(unit, handle, 0, image);
+  image.clear();
+  return Transfer(unit, size, unit.Limits.ByteCountMax, [&](Piece piece) {
+    ZT_TRY(Lengthen(image, piece.Count, size));
+    return FileReadCommand(unit, handle, piece.Offset, piece.Of(ByteSpan(image)));
+  });
 }
 
 Result FileReadWhole(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t expected,
                      ByteVector& data) {
+  constexpr uint32_t SizeMax = 4 << 20;  // far beyond any file that the module reads for itself
   uint32_t size = expected;
   Result result = FileReadInto(unit, drive, name, type, size, data);
-  if (result == UNIT_E_REPLY_INVALID && InRange(size, int64_t{expected} + 1, INT32_MAX)) {
+  if (result == UNIT_E_SIZE && InRange(size, int64_t{expected} + 1, SizeMax)) {
     result = FileReadInto(unit, drive, name, type, size, data);
   }
   data.resize(result == Success ? size : 0);
-  return result;
-}
-
-Result FileReadRoomCheck(const MainUnit& unit, uint32_t size) {
-  return size <= unit.Files.ReadRoom ? Success : UNIT_E_REPLY_INVALID;
+  return result == UNIT_E_SIZE ? UNIT_E_REPLY_INVALID : result;
 }
 
 Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint16_t& value) {

@@ -33,14 +33,13 @@ Result FileReadLoop(MainUnit& unit, FileHandle handle, uint32_t offset, ByteSpan
 Result FileWriteLoop(MainUnit& unit, FileHandle handle, uint32_t offset, ByteView data);
 Result Command1833Loop(MainUnit& unit, FileHandle handle, uint32_t start, ByteView data, uint32_t bitCount);
 
-// FileReadLoop of the first `size` bytes into new memory. Too large a size is a result, so that the file gets closed.
+// FileReadLoop of the first `size` bytes into memory that grows as they come, since the size is only the controller's
+// word. Too large a size is a result, so that the file gets closed.
 Result FileImageRead(MainUnit& unit, FileHandle handle, uint32_t size, ByteVector& image);
 
 // Runs the route's FileRead into memory of the module's own, which starts at `expected` bytes and grows if need be.
-// Every form of FileRead makes FileReadRoomCheck before it fills its buffer, so that no reported size can overrun it.
 Result FileReadWhole(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t expected,
                      ByteVector& data);
-Result FileReadRoomCheck(const MainUnit& unit, uint32_t size);
 
 // One little-endian field, without progress.
 Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint16_t& value);

@@ -49,7 +49,7 @@ Result MainUnit::FileRead(uint32_t drive, const char* name, uint32_t type, uint3
   ZT_TRY(FileInformationSearch(*this, file, information));
   *size = information.Size;
   if (!buffer) return Success;
-  ZT_TRY(FileReadRoomCheck(*this, information.Size));
+  ZT_TRY(RoomCheck(information.Size));
   return WithOpenFile(*this, open_mode::Read, file, [&](FileHandle handle) {
     return FileReadLoop(*this, handle, 0, BytesAt(buffer, information.Size));
   });
@@ -121,6 +121,7 @@ Result MainUnit::CommonHeaderRead(uint32_t drive, const char* name, uint32_t typ
     uint16_t length = 0;
     ZT_TRY(FileFieldRead(*this, handle, 0, length));
     *size = length;
+    ZT_TRY(RoomCheck(length));
     return buffer ? FileReadLoop(*this, handle, 0, BytesAt(buffer, length)) : Success;
   });
 }

@@ -81,7 +81,6 @@ struct FileOptions {
   uint32_t DirectoryDeleteFlag = 0;            // chooses the delete command of the VnZ form
   uint32_t NewBlockPasswordRetryReadFlag = 0;  // 1: a refused open is tried again in its second form
   bool SecondFormOpen = false;                 // reads and closes follow the form that opened the file
-  uint32_t ReadRoom = UINT32_MAX;              // of the buffer, while the module itself calls FileRead
 };
 
 // What goes into the access footer of every request to a VF controller.

@@ -12,7 +12,8 @@ Result MainUnit::ParameterBlockReadExec(uint32_t drive, uint32_t block, uint32_t
   ZT_TRY(FileOpenSafe(*this, open_mode::Read, path, handle));
 
   uint32_t offset = 0;
-  const Result found = ParameterDataRead(*this, file, block, offset, size);
+  Result found = ParameterDataRead(*this, file, block, offset, size);
+  if (found == Success) found = RoomCheck(size);
   if (found != Success || buffer == nullptr) {
     FileCloseAfter(*this, handle, found);
     return found;

@@ -58,6 +58,7 @@ Result TraceDataReadBody(MainUnit& unit, uint32_t type, uint32_t drive, const ch
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   return WithOpenFile(unit, open_mode::Read, file, [&](FileHandle handle) {
     ZT_TRY(SettingsEndRead(unit, handle, *size));
+    ZT_TRY(unit.RoomCheck(*size));
     return buffer != nullptr ? FileReadLoop(unit, handle, 0, BytesAt(buffer, *size)) : Success;
   });
 }

@@ -60,9 +60,9 @@ Calls ConnectionCalls() {
       CALL(GeneralControllerDataSendReceive2, 16, Data(16), Held(100), Room(100)),
       CALL(SetRequestType, 0x0E, 0x02),
       CALL(SetApplicationType, 1, 2),
-      CALL(SLMPDataSendReceive, 0, 16, Data(16), Held(1), Room(rig.Parameter.BufferSize)),
+      CALL(SLMPDataSendReceive, 0, 16, Data(16), Held(1), Room(FrameRoom)),
       CALL(SLMPDataSendReceive, 1, 16, Data(16), Held(0), nullptr),
-      CALL(SLMPRelayDataSendReceive, 1, 7, "10.0.1.2", 9, 16, Data(16), Held(1), Room(rig.Parameter.BufferSize)),
+      CALL(SLMPRelayDataSendReceive, 1, 7, "10.0.1.2", 9, 16, Data(16), Held(1), Room(FrameRoom)),
       UNSERVED(GeneralControllerBroadCastConnect),
       UNSERVED(GeneralControllerBroadCastDisconnect),
   };

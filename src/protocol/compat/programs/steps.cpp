@@ -25,11 +25,10 @@ Result ProgramSizeGet(CompatUnit& unit, const LocatedFile& file, FileHeaderLengt
 
 Result ProgramDataReadLoop(CompatUnit& unit, const LocatedFile& file, const ProgramStepRecord& position, uint32_t steps,
                            uint32_t& size, void* buffer) {
-  if (buffer == nullptr) {
-    size = steps * StepSize;
-    return Success;
-  }
-  const ByteSpan data = BytesAt(buffer, steps * StepSize);
+  size = steps * StepSize;
+  if (buffer == nullptr) return Success;
+  ZT_TRY(unit.RoomCheck(size));
+  const ByteSpan data = BytesAt(buffer, size);
   size = 0;
   return Transfer(unit, steps, unit.Limits.DwordCountMax, [&](Piece piece) {
     ZT_TRY(ProgramDataRead(unit, file, Advanced(position, piece.Offset), piece.Of(data, StepSize)));

@@ -23,6 +23,7 @@ Result WholeFileRead(CompatUnit& unit, LocatedFile& file, uint32_t& size, void* 
   const auto read = [&](const FileHeaderLengths& lengths) -> Result {
     if (lengths.Used() > file.Size) return UNIT_E_REPLY_INVALID;
     size = static_cast<uint32_t>(lengths.Used());
+    ZT_TRY(unit.RoomCheck(size));
     return buffer != nullptr ? FileDataReadLoop(unit, file, 0, BytesAt(buffer, size)) : Success;
   };
   return buffer != nullptr ? WithProgram(unit, file, read) : ProgramQuery(unit, file, read);

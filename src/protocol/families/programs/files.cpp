@@ -66,6 +66,7 @@ Result ProgramImageRead(MainUnit& unit, const ProgramReadForm& form, uint32_t dr
     size = programLength + end.FooterLength + (end.Footer && form.AppendsFooterLength ? FooterLengthSize : 0);
     sizeKnown = true;
     if (buffer == nullptr) return Success;
+    ZT_TRY(unit.RoomCheck(size));
 
     FileInformation information;
     ZT_TRY(FileInformationSearch(unit, file, information));

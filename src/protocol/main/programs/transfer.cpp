@@ -71,6 +71,7 @@ Result MainUnit::ProgramFileRead(uint32_t drive, const char* name, uint32_t* siz
   FileHeaderLengths lengths;
   Result result = FileHeaderLengthsRead(*this, handle, lengths);
   if (result == Success) result = ProgramLengthGet(lengths, *size);
+  if (result == Success) result = RoomCheck(*size);
   if (result != Success || buffer == nullptr) {
     FileCloseAfter(*this, handle, result);
     return result;
