@@ -27,6 +27,13 @@ ByteVector Fields::Bytes(size_t count) {
   return bytes;
 }
 
+uint32_t Fields::Number(size_t width) {
+  uint32_t number = 0;
+  for (size_t at = 0; at < std::min(width, rest_.size()); ++at) number |= uint32_t{rest_[at]} << 8 * at;
+  Skip(width);
+  return number;
+}
+
 std::string Fields::Text(size_t count) {
   const ByteVector bytes = Bytes(count);
   return {bytes.begin(), bytes.end()};

@@ -47,15 +47,17 @@ class Fields {
   explicit Fields(ByteView bytes) : rest_(bytes) {}
   explicit Fields(const Command& command) : rest_(command.Data) {}
 
-  uint8_t U8() { return Bytes(1)[0]; }
-  uint16_t U16() { return LoadU16(Bytes(2), 0); }
-  uint32_t U32() { return LoadU32(Bytes(4), 0); }
+  uint8_t U8() { return Number(1); }
+  uint16_t U16() { return Number(2); }
+  uint32_t U32() { return Number(4); }
   ByteVector Bytes(size_t count);
   std::string Text(size_t count);
   Fields& Skip(size_t count);
   ByteView Rest() const { return rest_; }
 
  private:
+  uint32_t Number(size_t width);
+
   ByteView rest_;
 };
 

@@ -69,7 +69,9 @@ Answer Create(Controller& controller, const Command& command) {
   const uint16_t drive = DriveTake(fields);
   const std::string name = NameTake(fields.Skip(4));
   if (controller.Drives.Find(drive, name)) return Refusal(Exists);
-  return Start(command).U16(controller.Drives.Put(drive, name, ByteVector(fields.U32(), 0xFF)).Number);
+  const uint32_t size = fields.U32();
+  if (size > controller.Drives.FileSizeMax) return Refusal(DriveFull);
+  return Start(command).U16(controller.Drives.Put(drive, name, ByteVector(size, 0xFF)).Number);
 }
 
 Answer Transfer(Controller& controller, const Command& command) {
@@ -91,10 +93,12 @@ Answer Change(Controller& controller, const Command& command) {
   const uint8_t attribute = fields.Skip(11).U8();
   const uint16_t time = fields.U16();
   const uint16_t date = fields.U16();
+  const uint32_t size = selection & 32 ? fields.U32() : file->Data.size();
+  if (size > controller.Drives.FileSizeMax) return Refusal(DriveFull);
   if (selection & 2) file->Attribute = attribute;
   if (selection & 4) file->Date = date;
   if (selection & 8) file->Time = time;
-  if (selection & 32) file->Data.resize(fields.U32(), 0xFF);
+  file->Data.resize(size, 0xFF);
   return {};
 }
 

@@ -9,6 +9,8 @@
 
 namespace ztunit::standin {
 
+constexpr uint16_t DriveFull = 0x41CF;
+
 struct StoredFile {
   static constexpr uint16_t OldDate = 0x2821, OldTime = 0x0800;  // 1 January 2000, 01:00
 
@@ -48,6 +50,7 @@ class DriveSet {
   std::set<Path> Locks;
   std::set<Path> Directories;
   uint32_t FreeSize[5] = {1 << 20, 1 << 20, 1 << 20, 1 << 20, 1 << 20};  // only reported, never enforced
+  uint32_t FileSizeMax = UINT32_MAX;                                     // a larger file is refused with DriveFull
 
  private:
   std::map<Path, StoredFile> files_;

@@ -62,7 +62,9 @@ Answer List(Controller& controller, const Command& command) {
 Answer Create(Controller& controller, const Command& command) {
   const Named named(Fields(command), 4);
   if (named.In(controller)) return Refusal(Exists);
-  controller.Drives.Put(named.Drive, named.Name, ByteVector(LoadU32(named.Arguments, 0), 0xFF));
+  const uint32_t size = LoadU32(named.Arguments, 0);
+  if (size > controller.Drives.FileSizeMax) return Refusal(DriveFull);
+  controller.Drives.Put(named.Drive, named.Name, ByteVector(size, 0xFF));
   return {};
 }
 
@@ -95,7 +97,9 @@ Answer Change(Controller& controller, const Command& command) {
     file->Date = LoadU16(named.Arguments, 0);
     file->Time = LoadU16(named.Arguments, 2);
   } else {
-    file->Data.resize(LoadU32(named.Arguments, 0), 0xFF);
+    const uint32_t size = LoadU32(named.Arguments, 0);
+    if (size > controller.Drives.FileSizeMax) return Refusal(DriveFull);
+    file->Data.resize(size, 0xFF);
   }
   return {};
 }

@@ -16,7 +16,7 @@ StoredFile* FileOf(Controller& controller, uint16_t drive, uint16_t number) {
 
 size_t StepCountOffset(const StoredFile& file) {
   size_t offset = 0;
-  for (int section = 0; section < 3; ++section) offset += LoadU16(file.Data, offset);
+  for (int section = 0; section < 3; ++section) offset += Fields(file.Data).Skip(offset).U16();
   return offset;
 }
 
@@ -79,9 +79,9 @@ Answer ChangeFinish(Controller& controller, const Command& command) {
 
   ByteVector& data = file->Data;
   const size_t fileSize = data.size(), countOffset = StepCountOffset(*file);
-  const size_t stepBytes = 4 * LoadU32(data, countOffset) + newSize - oldSize;
+  const size_t stepBytes = 4 * size_t{Fields(data).Skip(countOffset).U32()} + newSize - oldSize;
   if (!Holds(data, offset, oldSize) || Fields(data).Skip(offset).Bytes(oldSize) != oldSteps) return Refusal(Differs);
-  if (countOffset + 4 + stepBytes > fileSize) return Refusal(TooLong);
+  if (!Holds(data, countOffset + 4, stepBytes)) return Refusal(TooLong);
 
   data.erase(data.begin() + offset, data.begin() + offset + oldSize);
   data.insert(data.begin() + offset, newSteps.begin(), newSteps.end());

@@ -48,6 +48,7 @@ Result PortStandin::Open(const void* parameter) {
   HostName = record.HostName ? record.HostName : "";
   BaudRate = record.BaudRate;
   TimeOut = record.TimeOut;
+  bufferSize_ = record.BufferSize;
   return Success;
 }
 
@@ -76,6 +77,8 @@ Result PortStandin::Receive(const char* entry, uint8_t* buffer, uint32_t& length
   ZT_TRY(stream ? Calls.RecordRun(entry) : Calls.Record(entry, {length}));
   if (inbox_.empty()) inbox_.push_back({.Bytes = {}, .Failure = UNIT_E_LINE_TIMEOUT, .Delay = TimeOut});
 
+  // This room asks for all that has arrived, and the module cannot hold more than its buffer.
+  if (length == UINT32_MAX) length = bufferSize_;
   Message& message = inbox_.front();
   if (Wait) Wait(std::exchange(message.Delay, 0));
   const Result result = message.Failure;

@@ -68,6 +68,7 @@ class PortStandin {
   std::deque<std::optional<std::vector<Delivery>>> answers_;
   std::deque<Message> inbox_;
   ByteVector lastSent_;
+  uint32_t bufferSize_ = 0;
 };
 
 }  // namespace ztunit::standin

@@ -32,12 +32,16 @@ TEST_F(ModuleDiagnostics, EachRequestGoesToItsModuleOrStationAndTheRouteComesBac
       {[&] { return DeleteDisconnectStationCCIEF(Unit, 2); }, "02 18 |", 7, 125},
       {[&] { return EventHistoryClearCCIEF(Unit, 2, 4, 65535); }, "03 11 | ff ff", 7, 4},
       {[&] { return CountEventHistoryGetCCIEF2(Unit, 2, 4, 9, &first, &second); }, "03 12 | 09 00", 7, 4},
-      {[&] { return EventHistoryContentsGetCCIEF(Unit, 2, 4, 1, 2, &Length, Data.data()); }, "03 13 | 01 00 02 00", 7, 4},
+      {[&] { return EventHistoryContentsGetCCIEF(Unit, 2, 4, 1, 2, &Length, Data.data()); }, "03 13 | 01 00 02 00", 7,
+       4},
       {[&] { return EventHistorySettingSetCCIEF(Unit, 2, 4, "ABCDEF"); }, "03 14 | 'ABCDEF'", 7, 4},
       {[&] { return EventHistorySettingGetCCIEF(Unit, 2, 4, Data.data()); }, "03 15 | 00*6", 7, 4},
       {[&] { return StationNumberChangeCCIEF(Unit, 2, "ABCDEF", 33); }, "04 12 | 'ABCDEF' 21 00", 7, 125},
-      {[&] { return TempErrorInvalidStationSetCCIEF(Unit, 2, 1, "0123456789abcdef"); }, "04 04 | 01 00 '0123456789abcde' 00", 7, 125},
-      {[&] { return IPCommunicationTest(Unit, 0, "1.2.3.4", "192.168.008.21", block.data(), 6, 3, &Length, Data.data()); },
+      {[&] { return TempErrorInvalidStationSetCCIEF(Unit, 2, 1, "0123456789abcdef"); },
+       "04 04 | 01 00 '0123456789abcde' 00", 7, 125},
+      {[&] {
+         return IPCommunicationTest(Unit, 0, "1.2.3.4", "192.168.008.21", block.data(), 6, 3, &Length, Data.data());
+       },
        "02 60 | 06 00 1e 00 00 00 04 03 02 01 15 08 a8 c0 00 00 " + ToHex(block), 8, 21},
   };
   for (const char* route : {"EtherPlcTn", "SerialPlcTn"}) {
@@ -113,6 +117,10 @@ TEST_F(ModuleDiagnostics, AnswersThatDoNotFitAreInvalid) {
   Expect("02 1b ...").Reply("11*1225");
   EXPECT_EQ(AliasInfoGetCCIEF(Unit, 1, &Length, aliases.data()), UNIT_E_REPLY_INVALID);
   ExpectRouteBack();
+
+  // The length that the controller has stated for its table of modules.
+  Cpu().WorkItems[2 * CCIEFModules] = 0x10000;
+  EXPECT_EQ(NetworkInformationGetCCIEF(Unit, 1, &Length, Data.data()), UNIT_E_REPLY_INVALID);
 }
 
 }  // namespace

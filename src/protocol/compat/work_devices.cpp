@@ -77,14 +77,10 @@ Result RunWriteSendLoop(CompatUnit& unit, uint32_t table, uint32_t start, ByteVi
 Result WorkTableLoad(CompatUnit& unit, uint32_t table, ByteVector& data) {
   uint32_t words = 0;
   ZT_TRY(WorkDeviceLengthGet(unit, table, words));
-
-  // The length comes from the controller, so memory is taken only as fast as data arrives.
-  data.clear();
+  // The length comes from the controller, whose commands address a table's words in 16 bits.
+  if (words > UINT16_MAX) return UNIT_E_REPLY_INVALID;
+  ZT_TRY(Allocate(data, 2 * words));
   return ForEachPiece(words, unit.Limits.WordCountMax, [&](Piece piece) {
-    ZT_TRY(CatchOutOfMemory([&] {
-      data.resize(data.size() + 2 * piece.Count);
-      return Success;
-    }));
     return WorkDeviceDataRead(unit, table, piece.Offset, piece.Of(ByteSpan(data), 2));
   });
 }

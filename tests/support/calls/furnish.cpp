@@ -136,6 +136,7 @@ void DrivesFurnish(standin::DriveSet& drives) {
   for (const char* name : {"MAIN.VFD", "MAIN.VDS", "LOGS\\A LONG NAME.DAT"}) drives.Put(2, name, StoredMarkedFile);
   drives.Put(2, "MAIN.VTR", SfcTraceFile);
   drives.Put(2, "MAIN.VPG", ProgramFile);
+  drives.FileSizeMax = ReadSizeMax;
   drives.Directories.insert(standin::DriveSet::PathOf(2, "LOGS"));
 }
 
