@@ -9,6 +9,9 @@
 
 namespace ztunit {
 
+// The most that is allocated on a reply's word alone: far beyond any file that the module reads for its own use.
+constexpr uint32_t StatedSizeMax = 4 << 20;
+
 // Runs a step and answers for the allocations that fail inside it.
 template <class Step>
 Result CatchOutOfMemory(Step step) noexcept {

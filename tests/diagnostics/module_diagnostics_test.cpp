@@ -106,7 +106,10 @@ TEST_F(ModuleDiagnostics, TheConnectionsAreJoinedFromThreeAnswers) {
 }
 
 TEST_F(ModuleDiagnostics, AnswersThatDoNotFitAreInvalid) {
-  StartWithModules();
+  StartWithModules("SerialPlcTn");
+  Expect("02 03 |").Reply("00*750");
+  Expect("02 04 |").Reply("00*3477");
+  EXPECT_EQ(ConnectionInformationGetXnetK(Unit, 1, &Length, Data.data()), UNIT_E_REPLY_INVALID);
   Expect("02 03 |").Reply("00*749");
   EXPECT_EQ(ConnectionInformationGetXnetK(Unit, 1, &Length, Data.data()), UNIT_E_REPLY_INVALID);
   Expect("02 03 |").Reply("00*750");

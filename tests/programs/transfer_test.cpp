@@ -173,6 +173,11 @@ TEST_F(ProgramTransfer, AnSfcPartOfAnotherLengthIsReplacedOnlyInAStoppedControll
   EXPECT_EQ(replace(1, 7, 8), UNIT_E_SFC_WRITE_STATE);
   EXPECT_EQ(replace(2, 7, 7), UNIT_E_SIZE);
   EXPECT_EQ(replace(2, 9, 8), UNIT_E_REPLY_INVALID);
+
+  // No such controller has a program of 8 MB.
+  Expect("02 03 ...").Run([&] { Main().Data = ProgramImage(ByteVector(8 << 20)); });
+  EXPECT_EQ(replace(2, 7, 8), UNIT_E_REPLY_INVALID);
+
   for (const auto& [block, first] : {std::pair{7, 100}, {8, 550}}) {
     EXPECT_EQ(replace(2, block, 8), Success);
     EXPECT_EQ(Main().Data, Like(ToHex(ProgramImage(StepsWith(first, 50, New))) + " ?? ?? ?? ??"));

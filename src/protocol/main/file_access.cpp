@@ -119,10 +119,9 @@ Result FileImageRead(MainUnit& unit, FileHandle handle, uint32_t size, ByteVecto
 
 Result FileReadWhole(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t expected,
                      ByteVector& data) {
-  constexpr uint32_t SizeMax = 4 << 20;  // far beyond any file that the module reads for itself
   uint32_t size = expected;
   Result result = FileReadInto(unit, drive, name, type, size, data);
-  if (result == UNIT_E_SIZE && InRange(size, int64_t{expected} + 1, SizeMax)) {
+  if (result == UNIT_E_SIZE && InRange(size, int64_t{expected} + 1, StatedSizeMax)) {
     result = FileReadInto(unit, drive, name, type, size, data);
   }
   data.resize(result == Success ? size : 0);

@@ -78,6 +78,9 @@ std::optional<Answer> Improvise(Controller& plc, const Command& command) {
 
   Fields fields(command);
   switch (command.Code) {
+    case 0x020C:  // a stopped controller lets a program's head be read without its lock
+      if (command.Compat && plc.Devices.Get("SD203", 1)[0] != 0) plc.Drives.Locks.insert({0, "MAIN.VPG"});
+      return std::nullopt;
     case 0x0B05:
       return SystemItem(fields.Skip(4).U16());
     case 0x1702:  // the controller knows no labels
@@ -126,6 +129,8 @@ void TablesFurnish(WorkTables& tables) {
 
 void DrivesFurnish(standin::DriveSet& drives) {
   drives.Put(0, "MAIN.VPG", ProgramFile);
+  drives.Put(0, "MARKED.VPG", standin::ProgramImage(ByteVector(40), 8, Hex("04 07 00 c0")));
+  Append(drives.Find(0, "MARKED.VPG")->Data, ByteView(StoredMarkedFile).last(10 + 8));
   drives.Put(0, "PARAM.VPA", ParameterFile);
   drives.Put(0, "YOKT.VMB", ByteVector(4000));
   drives.Put(0, "00000000.VTM", Hex("04 00 00 00 | 1e 00 'pass' 00*12 01 00 | 10 00 03 00 00*4 04 00"));

@@ -4,7 +4,7 @@
 namespace ztunit::test::calls {
 namespace {
 
-constexpr ProgramStepRecord Whole = {}, Block7 = {PROGRAM_STEP_BLOCK, 7, 0, 2};
+constexpr ProgramStepRecord Whole = {}, AllOfBlock7 = {PROGRAM_STEP_BLOCK, 7}, Block7 = {PROGRAM_STEP_BLOCK, 7, 0, 2};
 constexpr uint32_t Label = 0x80000005;
 
 // Every step of the controller's program is zero.
@@ -21,6 +21,7 @@ Room TwoBlocks() {
 Calls ProgramCalls() {
   return {
       SIZED(ProgramRead, 0, "MAIN", size, buffer, 0, -1),
+      SIZED(ProgramRead, 0, "MARKED", size, buffer, 0, -1),
       SIZED(ProgramRead, 0, "MAIN", size, buffer, 10, -1),
       SIZED(ProgramRead, 0, "MAIN", size, buffer, 10, 20),
       CALL(ProgramWrite, 2, "NEW", ProgramFile.size(), ProgramFile.data(), 0, -1, 100),
@@ -31,6 +32,7 @@ Calls ProgramCalls() {
       SIZED(SfcProgramRead, 0, "MAIN", size, buffer, Block7, -1),
       CALL(SfcProgramWrite, 2, "NEW", ProgramFile.size(), ProgramFile.data(), Whole, -1, 100),
       CALL(SfcProgramWrite, 0, "MAIN", 80, New(20), Block7, 20, 0),
+      CALL_AFTER(RemoteStop(rig.Unit, nullptr), SfcProgramWrite, 0, "MAIN", 80, New(20), AllOfBlock7, -1, 0),
       SIZED(SfcProgramReadEx, 0, "MAIN", size, buffer, 0, -1),
       CALL(SfcProgramWriteEx, 0, "MAIN", ProgramFile.size(), ProgramFile.data(), 0, -1, 100, 3),
       CALL(ProgramSizeRead, 0, "MAIN", Out()),

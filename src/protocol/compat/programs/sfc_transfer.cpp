@@ -56,7 +56,7 @@ Result PartReplace(CompatUnit& unit, const LocatedFile& file, const char* name, 
   FileHeaderLengths lengths;
   ZT_TRY(ProgramSizeGet(unit, file, lengths));
   const uint64_t partEnd = lengths.StepOffset(uint64_t{part.Start} + part.Steps);
-  if (partEnd > lengths.Used() || lengths.Used() > file.Size) return UNIT_E_REPLY_INVALID;
+  if (partEnd > lengths.Used() || lengths.Used() > std::min(file.Size, StatedSizeMax)) return UNIT_E_REPLY_INVALID;
 
   const auto head = static_cast<uint32_t>(lengths.StepOffset(part.Start));
   const auto tail = static_cast<uint32_t>(lengths.Used() - partEnd);

@@ -44,7 +44,8 @@ Result ConnectionsAppend(MainUnit& unit, ByteVector& information) {
   ZT_TRY(LongFetch(unit, command::XnetKConnectionInformation, answer));
   if (answer.size() < SharedHeadSize) return UNIT_E_REPLY_INVALID;
   information.insert(information.end(), answer.begin() + SharedHeadSize, answer.end());
-  return Success;
+  // The host has room for one frame, which the answers together may exceed.
+  return information.size() <= MainUnit::FrameBufferSize ? Success : UNIT_E_REPLY_INVALID;
 }
 
 Result OrderAppend(MainUnit& unit, ByteVector& information, uint32_t* hasOrder) {
@@ -68,7 +69,8 @@ Result OrderAppend(MainUnit& unit, ByteVector& information, uint32_t* hasOrder) 
 
 Result MainUnit::NetworkMonitorXnetK(uint32_t channel, uint32_t* length, void* data) {
   ZT_TRY(ConnectedCpuCheck(*this));
-  return AtChannel(*this, channel, [&] { return ModuleRequest(*this, command::XnetKNetworkMonitor).Fetch(length, data); });
+  return AtChannel(*this, channel,
+                   [&] { return ModuleRequest(*this, command::XnetKNetworkMonitor).Fetch(length, data); });
 }
 
 Result MainUnit::StationMonitorXnetK(uint32_t channel, uint32_t station, uint32_t* length, void* data) {
@@ -91,7 +93,8 @@ Result MainUnit::ConnectionInformationGetXnetK(uint32_t channel, uint32_t* lengt
   });
 }
 
-Result MainUnit::ConnectionOrderInformationGetXnetK(uint32_t channel, uint32_t* length, void* data, uint32_t* hasOrder) {
+Result MainUnit::ConnectionOrderInformationGetXnetK(uint32_t channel, uint32_t* length, void* data,
+                                                    uint32_t* hasOrder) {
   ZT_TRY(ConnectedCpuCheck(*this));
   return AtChannel(*this, channel, [&] {
     *hasOrder = 1;
@@ -114,7 +117,8 @@ Result MainUnit::ClearErrorCountXnetK(uint32_t channel, uint32_t selection) {
   });
 }
 
-Result MainUnit::NetworkTestXnetK(uint32_t channel, uint32_t mode, const uint32_t* stations, int32_t count, uint32_t subMode) {
+Result MainUnit::NetworkTestXnetK(uint32_t channel, uint32_t mode, const uint32_t* stations, int32_t count,
+                                  uint32_t subMode) {
   ZT_TRY(ChannelCheck(channel));
   StationTest test;
   ZT_TRY(test.Make(mode, stations, count, subMode, 1));
