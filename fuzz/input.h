@@ -38,7 +38,7 @@ struct Setup {
 // Beyond any frame buffer.
 constexpr size_t ReplySizeMax = 4400;
 
-enum class Action : uint8_t { Call, Put8, Put16, Put32, Add16, Fill, Resize, EndCode, Count };
+enum class Action : uint8_t { Call, Put8, Put16, Put32, Add16, Fill, Resize, EndCode };
 
 struct Step {
   enum Flag : uint8_t {

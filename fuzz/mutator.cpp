@@ -42,6 +42,12 @@ constexpr EndCode EndCodes[] = {CommandUnknown,
                                 NetworkPasswordRefused,
                                 StationOrderUnknown};
 
+using Place = std::vector<Step>::iterator;
+
+Place NextCall(std::vector<Step>& steps, Place from) {
+  return std::ranges::find(from, steps.end(), Action::Call, &Step::What);
+}
+
 class Mutator {
  public:
   explicit Mutator(uint32_t seed) : random_(seed) {}
@@ -50,6 +56,7 @@ class Mutator {
 
   void Change(Input& input) {
     std::vector<Step>& steps = input.Steps;
+    Shorten(steps);
     const auto anyPlace = steps.begin() + Below(steps.size() + 1);
     const uint32_t choice = Below(16);
     if (choice < 3) {
@@ -74,10 +81,19 @@ class Mutator {
   }
 
  private:
+  // Long inputs are slow, and a change to them seldom meets the call that made them new.
+  void Shorten(std::vector<Step>& steps) {
+    constexpr ptrdiff_t CallsMax = 2;
+    while (std::ranges::count(steps, Action::Call, &Step::What) > CallsMax) {
+      const auto call = NextCall(steps, steps.begin() + Below(steps.size()));
+      if (call != steps.end()) steps.erase(call, NextCall(steps, call + 1));
+    }
+  }
+
   // A lie that upsets one operation is worth telling to the others.
-  void CallChange(std::vector<Step>& steps, std::vector<Step>::iterator place) {
+  void CallChange(std::vector<Step>& steps, Place place) {
     const Step call{.Position = static_cast<uint16_t>(random_())};
-    const auto next = std::ranges::find(place, steps.end(), Action::Call, &Step::What);
+    const auto next = NextCall(steps, place);
     if (next != steps.end() && Below(3) != 0) {
       *next = call;
     } else {
@@ -96,11 +112,11 @@ class Mutator {
 
   Step Lie() {
     Step lie;
-    lie.Flags = 1 + Below(Step::ActionBits);
+    lie.Flags = Below(5) == 0 ? static_cast<uint8_t>(Action::EndCode) : 1 + Below(Step::ActionBits);
     if (Below(5) == 0) lie.Flags |= Step::FromEnd;
     if (Below(3) == 0) lie.Flags |= Below(2) ? Step::Lasting : Step::Always;
     if (Below(6) == 0) lie.Flags |= Below(3) ? Step::InFrame : Step::InFrame | Step::Unsealed;
-    lie.Reply = Below(3) ? Small(5) : 0;
+    lie.Reply = Small(5);
     lie.Position = Below(8) == 0 ? Small(13) : Small(6);
     if (lie.What() == Action::Resize && Below(2)) lie.Position = Below(ReplySizeMax);
     const bool known = lie.What() == Action::EndCode && Below(4) != 0;

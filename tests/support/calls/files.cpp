@@ -60,6 +60,7 @@ Calls FileCalls() {
       CALL(DirectoryInformationChange2, 2, "LOGS", 0x10),
       CALL(DirectoryInformationChange3, 2, "LOGS", 2024, 3, 15, 10, 20, 30),
       CALL(DirectoryDeleteFlagSet, 1),
+      CALL_AFTER(DirectoryDeleteFlagSet(rig.Unit, 1), DirectoryDelete, 2, "LOGS"),
       CALL(DirectoryDeleteCancel),
 
       CALL(DriveInformationRead, 0, Out()),
