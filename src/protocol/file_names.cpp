@@ -41,9 +41,20 @@ Result NameSplit(std::string_view text, size_t point, uint32_t type, FileNameRec
   return type == FILE_TYPE_AS_NAMED ? UNIT_E_FILE_NAME : Success;
 }
 
+// The position of a path's last separator, or 0. The second byte of a double-byte character can look like one.
+size_t LastSeparator(std::string_view path) {
+  size_t separator = 0;
+  for (size_t at = 0; at < path.size(); at += platform::IsLeadByte(path[at]) ? 2 : 1) {
+    if (path[at] == '\\') separator = at;
+  }
+  return separator;
+}
+
+// A point in the name of a directory begins no extension: replacing what follows it would name another file.
 Result FileNameParseTn(const char* name, uint32_t type, FileNameRecord& record) {
   const std::string_view text = TextOf(name);
-  return NameSplit(text, text.rfind('.'), type, record);
+  const size_t point = text.rfind('.');
+  return NameSplit(text, point < LastSeparator(text) ? std::string_view::npos : point, type, record);
 }
 
 std::string UpToBlank(ByteView field) { return {field.begin(), std::find(field.begin(), field.end(), ' ')}; }
@@ -157,13 +168,7 @@ Result PaddedFilePathMake(uint32_t drive, ByteView padded, FilePath& file) {
 
 Result FilePathConvert(const FilePath& file, std::string& directory) {
   directory.clear();
-  if (!file.Nested) return Success;
-
-  // The second byte of a double-byte character can look like a separator.
-  size_t separator = 0;
-  for (size_t at = 0; at < file.Text.size(); at += platform::IsLeadByte(file.Text[at]) ? 2 : 1) {
-    if (file.Text[at] == '\\') separator = at;
-  }
+  const size_t separator = file.Nested ? LastSeparator(file.Text) : 0;
   if (separator == 0) return Success;
 
   const std::string name = file.Text.substr(0, std::min(separator, DirectoryLengthMax));

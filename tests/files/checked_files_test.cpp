@@ -132,6 +132,50 @@ TEST_F(CheckedFiles, AVnZTargetMayWantItsSecondReadMode) {
   EXPECT_EQ(Read2(0, "A", FILE_TYPE_VTR, data), Success);
   Expect("18 27 | 00*4 00 02 ...");
   EXPECT_EQ(Read2(0, "A", FILE_TYPE_VDI, data), Success);
+
+  // A program is opened that way for its size only.
+  Drives().Put(0, "A.VPG", standin::ProgramImage(SomeBytes(4)));
+  uint32_t size = 0;
+  Expect("18 27 | 00*4 00 02 ...");
+  EXPECT_EQ(ProgramRead(Unit, 0, "A", &size, nullptr, 0, -1), Success);
+  data.resize(size);
+  Expect("18 27 | 00*4 00 00 ...");
+  EXPECT_EQ(ProgramRead(Unit, 0, "A", &size, data.data(), 0, -1), Success);
+}
+
+TEST_F(CheckedFiles, TheCrcOfAVnZProgramLeavesOutItsSteps) {
+  const auto program = [](std::string marks, std::string end) {
+    return Hex("40 00 04 07 00 " + marks + " ff*58 | 04 00 aa aa | 06 00 bb*4 | 01 00 00 00 'STEP' " + end);
+  };
+  const std::pair<ByteVector, ByteVector> rows[] = {
+      {program("00", ""), program("80", "00*4 | 00 00 | 00 00 d0 2f d8 97 eb be")},
+      {program("40", "'abc' 05 00"), program("c0", "00*4 'abc' 05 00 | 00 | 05 00 c0 3f 60 ff 7d 31")},
+  };
+  constexpr size_t InHead = 66, InSteps = 78;
+  Start(VnZRoute);
+  for (const auto& [written, stored] : rows) {
+    ASSERT_EQ(ProgramWrite(Unit, 1, "A", written.size(), written.data(), 0, -1, 1), Success);
+    EXPECT_EQ(Drives().Contents(1, "A.VPG"), stored);
+
+    ByteVector read(written.size());
+    const auto readWithFlipAt = [&](size_t at) {
+      ByteVector flipped = Drives().Contents(1, "A.VPG");
+      flipped[at] ^= 1;
+      Drives().Put(1, "B.VPG", flipped);
+      uint32_t size = 0;
+      return ProgramRead(Unit, 1, "B", &size, read.data(), 0, -1);
+    };
+    EXPECT_EQ(readWithFlipAt(InHead), UNIT_E_FILE_CRC);
+    EXPECT_EQ(readWithFlipAt(stored.size() - 9), UNIT_E_FILE_CRC);
+    EXPECT_EQ(readWithFlipAt(InSteps), Success);
+    read[InSteps] ^= 1;
+    EXPECT_EQ(read, written);
+  }
+
+  // The lengths of the head point outside the data.
+  const ByteVector cut = Hex("40 00 04 07 00 00 ff*58 | 00 01 aa aa");
+  EXPECT_EQ(ProgramWrite(Unit, 1, "C", cut.size(), cut.data(), 0, -1, 0), UNIT_E_SIZE);
+  EXPECT_EQ(Drives().Find(1, "C.VPG"), nullptr);
 }
 
 }  // namespace

@@ -94,6 +94,14 @@ TEST_F(Directories, AFileInADirectoryIsLookedUpThere) {
   EXPECT_EQ(FileDelete(Unit, 2, std::string(70000, 'x').c_str(), 1), UNIT_E_SIZE);
 }
 
+TEST_F(Directories, APointInADirectoryNameBeginsNoExtension) {
+  Start(TnRoute);
+  Expect("18 22 | 00*4 02 00 0e 00 '\\V1.0\\ABC.VPG' 00").Reply("");
+  EXPECT_EQ(FileDelete(Unit, 2, "\\V1.0\\ABC", FILE_TYPE_VPG), Success);
+  Expect("18 12 | 00*4 02 00 0a 00 '\\V1.0\\SUB' 00").Reply("");
+  EXPECT_EQ(DirectoryMake(Unit, 2, "\\V1.0\\SUB"), Success);
+}
+
 TEST_F(Directories, EachOperationSendsItsCommandWithTheTargetFirst) {
   Start(VnZRoute);
   On("18 ...").Reply("");

@@ -86,6 +86,17 @@ TEST_F(MainFiles, TheSecondFormOfOpenLastsUntilTheClose) {
   EXPECT_EQ(SentCodes(), "18 27, 18 48, 18 11, 18 10, 18 49, 18 2a, 18 27, 18 11, 18 10, 18 28, 18 2a");
 }
 
+TEST_F(MainFiles, OnlyTheSizeQueryOfAHeaderIgnoresAFailedClose) {
+  Start(MainRoute);
+  Drives().Put(0, "A.VPG", Hex("04 00 'abcd'"));
+  On("18 2a ...").EndCode(0x4100);
+  uint32_t size = 0;
+  EXPECT_EQ(CommonHeaderRead(Unit, 0, "A", 1, &size, nullptr), Success);
+  ByteVector header(size);
+  EXPECT_EQ(CommonHeaderRead(Unit, 0, "A", 1, &size, header.data()), MainEnd(0x4100));
+  EXPECT_EQ(header, Like("04 00 'ab'"));
+}
+
 TEST_F(MainFiles, ALeapDayCanBeStampedAsTheDayBefore) {
   Start(MainRoute);
   Clock.Now.Month = 2;

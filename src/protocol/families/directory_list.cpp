@@ -95,20 +95,27 @@ Result RecordsTake(Reader reply, uint32_t count, LongName& longName, std::vector
   return Success;
 }
 
+// The reply holds the number of records, the number of the last entry, and the records.
+Result FileListReadCommand(MainUnit& unit, const FilePath& directory, uint32_t first, uint16_t wanted, Reader& reply) {
+  Request request(unit, command::FileListRead);
+  request.Drive(directory.Drive).U32(first).U16(wanted).Bytes(CountedText(directory.Text));
+  ZT_TRY(request.Exchange());
+  reply = request.Reply();
+  return Success;
+}
+
 Result DirectoryWalk(MainUnit& unit, const FilePath& directory, std::vector<ListedFile>& files) {
   const uint32_t fitting = (std::max(unit.Limits.ByteCountMax, 6u) - 6) / FileListRecordSize;
   const uint32_t wanted = std::clamp(fitting, 1u, RecordsPerRequestMax);
   LongName longName;
   for (uint32_t done = 0, records = 0; records <= DirectoryRecordsMax;) {
     ZT_TRY(unit.CancelCheck());
-    Request request(unit, command::FileListRead);
-    request.Drive(directory.Drive).U32(done + 1).U16(wanted).Bytes(CountedText(directory.Text));
-    const Result result = request.Exchange();
+    Reader reply(ByteView{});
+    const Result result = FileListReadCommand(unit, directory, done + 1, wanted, reply);
     // The controller refuses a first entry that lies behind its last.
     if (EndCodeMatch(result, EndCode::RequestDataInvalid)) return Success;
     ZT_TRY(result);
 
-    Reader reply = request.Reply();
     const uint16_t count = reply.U16();
     if (count == 0) return reply.Check();
     const uint32_t last = reply.U32();

@@ -117,13 +117,17 @@ Result MainUnit::FilePartsWrite(uint32_t drive, const char* name, uint32_t type,
 Result MainUnit::CommonHeaderRead(uint32_t drive, const char* name, uint32_t type, uint32_t* size, void* buffer) {
   FilePath file;
   ZT_TRY(FileOpenSequence(drive, name, type, file));
-  return WithOpenFile(*this, open_mode::Read, file, [&](FileHandle handle) {
+  bool sized = false;
+  const Result result = WithOpenFile(*this, open_mode::Read, file, [&](FileHandle handle) {
     uint16_t length = 0;
     ZT_TRY(FileFieldRead(*this, handle, 0, length));
     *size = length;
+    sized = true;
     ZT_TRY(RoomCheck(length));
     return buffer ? FileReadLoop(*this, handle, 0, BytesAt(buffer, length)) : Success;
   });
+  // A size query does not heed a failed close.
+  return sized && !buffer ? Success : result;
 }
 
 Result MainUnit::CommonHeaderWrite(uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data) {

@@ -2,6 +2,7 @@
 
 #include "protocol/families/information.h"
 #include "protocol/families/open_initial.h"
+#include "protocol/families/programs/files.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/security_key.h"
 #include "routes/sets/tn_files.h"
@@ -24,6 +25,8 @@ class VnZOperationSet : public Base {
   ZT_FORWARD(DirectoryDelete, 2, DirectoryDeleteVnZ)
   ZT_FORWARD(DirectoryDeleteCancel, 0, DirectoryDeleteCancelVnZ)
   ZT_FORWARD(DirectoryDeleteFlagSet, 1, DirectoryDeleteFlagSetVnZ)
+  ZT_FORWARD(ProgramFileRead, 4, ProgramFileReadVnZ)
+  ZT_FORWARD(ProgramFileWriteSequence, 4, ProgramFileWriteSequenceVnZ)
 };
 
 }  // namespace ztunit

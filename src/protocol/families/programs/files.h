@@ -1,4 +1,4 @@
-// Program files of T-series and VnHK targets, which may end in a footer and a trailer.
+// Program files of T-series, VnHK and VnZ targets, which may end in a footer and a trailer.
 #pragma once
 
 #include "protocol/main/file_access.h"
@@ -8,7 +8,9 @@ namespace ztunit {
 // In the place of the unit's ProgramFileRead and ProgramFileWriteSequence.
 Result ProgramFileReadTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t* size, void* buffer);
 Result ProgramFileReadVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t* size, void* buffer);
+Result ProgramFileReadVnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t* size, void* buffer);
 Result ProgramFileWriteSequenceTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t fileSize, ByteView data);
+Result ProgramFileWriteSequenceVnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t fileSize, ByteView data);
 
 Result ProgramRunSizeReadTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t* freeSteps);
 
