@@ -94,6 +94,11 @@ TEST_F(RemotePassword, AFileThatKeepsGrowingIsNotReadPastTheBuffer) {
   On("18 11 ...").Run([&] { Drives().Find(0, File)->Data.push_back(0); });
   EXPECT_EQ(Regist("PASS", 8, 2, 1), UNIT_E_REPLY_INVALID);
   EXPECT_EQ(SentCodes(), "18 11, 18 10, 18 11, 18 10");
+
+  // Nor is a gigabyte allocated because the controller says so.
+  Expect("18 10 ...").Reply("01 00 00*28 00 00 00 40");
+  EXPECT_EQ(Regist("PASS", 8, 2, 1), UNIT_E_REPLY_INVALID);
+  EXPECT_EQ(SentCodes(), "18 11, 18 10");
 }
 
 }  // namespace
