@@ -42,7 +42,8 @@ ZT_API ZtResult SfcProgramWriteEx(ZtUnit* unit, uint32_t drive, const char* name
 /* Reads the bytes that a program's steps take up. */
 ZT_API ZtResult ProgramSizeRead(ZtUnit* unit, uint32_t drive, const char* name, uint32_t* size);
 
-/* Reads by how many steps a program can grow within its file. */
+/* Reads by how many steps a program can grow within its file. T-series and VnHK targets keep room for a trailer, so a
+ * full file can answer a count that is negative as an int32_t. */
 ZT_API ZtResult ProgramRunSizeRead(ZtUnit* unit, uint32_t drive, const char* name, uint32_t* freeSteps);
 
 /* No route serves these. */

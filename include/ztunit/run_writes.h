@@ -8,6 +8,9 @@
  * noCopy:      0 afterwards copies the program to the drive from which the controller boots it; 1 does not.
  * signalMode:  2, with a signalFlag other than 0, sends `signalWords` words of signal states with the change; 1 sends
  *              none.
+ *
+ * A failure does not prove that the program is unchanged: a reply may have been lost, a cancel may have come too late,
+ * or the stamp or the copy behind the change may have failed. Read the program back before trying again.
  */
 #ifndef ZTUNIT_RUN_WRITES_H
 #define ZTUNIT_RUN_WRITES_H

@@ -15,6 +15,9 @@ constexpr uint32_t StagingStart = 13;
 // The first word of the block table on a controller that takes block writes.
 constexpr uint16_t BlockRunWriteMarker = 0x0A57;
 
+// A controller runs its programs from drive 0.
+constexpr Result RunningDriveCheck(uint32_t drive) { return drive == 0 ? Success : UNIT_E_DRIVE; }
+
 // The mode of an operation on a running controller is 1, or 3 to insist where 1 gives up.
 constexpr uint32_t ForceMode = 3;
 constexpr Result ForceModeCheck(uint32_t mode) { return mode == 1 || mode == ForceMode ? Success : UNIT_E_MODE; }

@@ -14,7 +14,7 @@ Result StepDataCheck(int32_t size, const void* data, int32_t steps, ByteView& st
   if (size < 1) return UNIT_E_SIZE;
   const uint32_t held = static_cast<uint32_t>(size) / StepSize;
   const uint32_t count = steps == AllSteps ? held : static_cast<uint32_t>(steps);
-  if (count > held) return UNIT_E_SIZE;
+  if (!InRange(count, 1, held)) return UNIT_E_SIZE;
   stepData = BytesAt(data, count * StepSize);
   return Success;
 }

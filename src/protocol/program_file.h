@@ -38,7 +38,7 @@ constexpr bool IsWholeFile(uint32_t startStep, int32_t steps) { return startStep
 constexpr Result StartStepCheck(int32_t startStep) { return startStep >= 0 ? Success : UNIT_E_PROGRAM_ARG; }
 constexpr Result StepCountCheck(int32_t steps) { return steps > 0 || steps == AllSteps ? Success : UNIT_E_SIZE; }
 
-// Checks a count of steps against the host's `size` bytes and gives the bytes to write.
+// Checks a count of steps against the host's `size` bytes and gives the bytes to write, at least one step.
 Result StepDataCheck(int32_t size, const void* data, int32_t steps, ByteView& stepData);
 
 // Checks a range against the `available` steps of a program or part and gives its length.

@@ -77,10 +77,9 @@ class ProgramFailures : public ProgramsTest {
     const Result result = sequence.Run();
 
     if (fault == Fault::Cancel) {
-      // Closes and deletes go through a cancel. But a cancelled open tells no handle, and the boot list
-      // is closed only after a refusal.
+      // Closes and deletes go through a cancel. But the boot list is closed only after a refusal.
       EXPECT_EQ(result, UNIT_E_CANCELLED);
-      EXPECT_TRUE(Drives().Idle() || code == 0x1827 || (code == 0x1828 && *stretch.AfterLineFault == 0));
+      EXPECT_TRUE(Drives().Idle() || (code == 0x1828 && *stretch.AfterLineFault == 0));
       EXPECT_EQ(Drives().Find(0, "MAIN.$$$"), nullptr);
       return;
     }
@@ -171,6 +170,35 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
        40,
        whole,
        {{"0401 1805 1811 1810 1827", ""}, {"1715 1716 1717 1826", "1826 182a"}, {"182a", ""}}},
+      {"through a V0K target's temporary file",
+       "EtherPlcTnToV0K",
+       40,
+       whole,
+       {{"0401 1811 1810 1805 182f", ""},
+        {"1827", "1822"},
+        {"1829 1826", "182a 1822"},
+        {"182a 1811 1810 182e", "1822"},
+        {"1822", ""}}},
+      {"an SFC change",
+       MainRoute,
+       40,
+       [&] {
+         return SfcProgramRunWrite(Unit, 0, "MAIN", 0, Old.data(), {1, 7, 0, 5}, 0, New.data(), 2, 0, 0);
+       },
+       {{"1811 1810 1827", ""}, {"020c 1701 0b03 1702 1826", "1826 182a"}, {"182a", ""}}},
+      {"an SFC block",
+       TnRoute,
+       40,
+       [&] {
+         uint32_t detail = 0;
+         return SfcBlockRunWrite(Unit, 0, "MAIN", 7, 0, {}, 0, New.data(), 2, 3, 5, &detail);
+       },
+       {{"1811 1810 1827", ""},
+        {"1720", "1826 182a", "182a"},
+        {"0b16", "1720 1826 182a", "1720 182a"},
+        {"1721", "1826 182a", "182a"},
+        {"1826", "182a"},
+        {"182a", ""}}},
       {"a compatible change",
        CompatRoute,
        40,
@@ -179,8 +207,9 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
   };
   for (const Sequence& sequence : sequences) {
     Reset();
-    Supports(sequence.Route == TnRoute ? 0x4000 : 0, sequence.Route == MainRoute ? 0x400 : 0);
+    Supports(sequence.Route == TnRoute ? 0x4000 : 0, sequence.Route == MainRoute ? 0x400 : 0, 4);
     StartWithProgram(sequence.Route);
+    On("17 21 ...").Reply("00 00");
     FailEach(sequence);
   }
 }

@@ -64,6 +64,7 @@ TEST_F(ProgramTransfer, BadRangesAreRefusedAndLeaveTheFileFree) {
       {591, 10, 36, UNIT_E_SIZE, UNIT_E_SIZE},
       {1, 0x40000001, 4, UNIT_E_SIZE, UNIT_E_SIZE},
       {0, -1, 0, Success, UNIT_E_SIZE},
+      {1, -1, 3, Success, UNIT_E_SIZE},
   };
   for (const char* route : {CompatRoute, MainRoute}) {
     Reset();

@@ -8,9 +8,7 @@ namespace ztunit {
 
 // The checks of FileLocate alone, for the operations that check more before they search.
 inline Result ProgramNameCheck(uint32_t drive, const char* name, LocatedFile& file) {
-  ZT_TRY(DriveCheck(drive));
-  file.Drive = drive;
-  return FileNameCheck(name, ProgramExtension, file.Name);
+  return FileAddressMake(drive, name, ProgramExtension, file);
 }
 
 // Searches the file and runs `work(lengths)` under its lock.

@@ -17,7 +17,8 @@ constexpr uint32_t NewDataArea = OldDataArea + BlockStepsMax * StepSize / 2;
 constexpr uint32_t AreasEnd = NewDataArea + BlockStepsMax * StepSize / 2;
 
 Result RunningProgramNameCheck(uint32_t drive, const char* name, LocatedFile& file) {
-  return drive == 0 ? ProgramNameCheck(drive, name, file) : UNIT_E_DRIVE;
+  ZT_TRY(RunningDriveCheck(drive));
+  return ProgramNameCheck(drive, name, file);
 }
 
 Result BlockSupportCheck(CompatUnit& unit) {

@@ -125,7 +125,7 @@ Result CompatUnit::SfcProgramWrite(uint32_t drive, const char* name, int32_t siz
   }
 
   const uint32_t count = stepData.size() / StepSize;
-  if (!InRange(count, 1, part.Steps - position.StartStep)) return UNIT_E_SIZE;
+  if (count > part.Steps - position.StartStep) return UNIT_E_SIZE;
   return WithFileLock(*this, file, [&] {
     StepRequestsAnnounce(*this, count);
     ZT_TRY(ProgramFileWriteLoop(*this, file, StepPosition(part.Start + position.StartStep), stepData));

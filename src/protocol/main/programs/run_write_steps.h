@@ -18,8 +18,6 @@ struct RunWriteOptions {
   Result GrowthGet(int32_t& bytes) const;
 };
 
-constexpr Result RunningDriveCheck(uint32_t drive) { return drive == 0 ? Success : UNIT_E_DRIVE; }
-
 // What the controller says of its block writes.
 struct BlockLimits {
   uint16_t Marker = 0;
