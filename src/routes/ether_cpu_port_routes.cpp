@@ -17,7 +17,7 @@ using ZTCommunicationUNITEtherPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNIT
 using ZTCommunicationUNITEtherPlcTnToVnMotion = MotionOperationSet<EtherRelayLink<ZTCommunicationUNITEtherPlcTnToVn>>;
 using ZTCommunicationUNITEtherPlcTnToVnGeneralController =
     EtherGeneralControllerSet<ZTCommunicationUNITEtherPlcTnToVnMotion>;
-using ZTCommunicationUNITEtherPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
+using ZTCommunicationUNITEtherPlcTnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
 using ZTCommunicationUNITEtherPlcTnToVF = VFOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
 
 }  // namespace ztunit

@@ -20,7 +20,7 @@ using ZTCommunicationUNITEtherDirectPlcTnToVnMotion =
     MotionOperationSet<EtherRelayLink<ZTCommunicationUNITEtherDirectPlcTnToVn>>;
 using ZTCommunicationUNITEtherDirectPlcTnToVnGeneralController =
     EtherGeneralControllerSet<ZTCommunicationUNITEtherDirectPlcTnToVnMotion>;
-using ZTCommunicationUNITEtherDirectPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
+using ZTCommunicationUNITEtherDirectPlcTnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
 using ZTCommunicationUNITEtherDirectPlcTnToVF = VFOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
 
 }  // namespace ztunit

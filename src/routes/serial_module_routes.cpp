@@ -16,7 +16,7 @@ using ZTCommunicationUNITSerialTSU1TnToVnKR = VnKROperationSet<ZTCommunicationUN
 using ZTCommunicationUNITSerialTSU1TnToVnMotion = MotionOperationSet<ZTCommunicationUNITSerialTSU1TnToVn>;
 using ZTCommunicationUNITSerialTSU1TnToVnGeneralController =
     GeneralControllerOperationSet<ZTCommunicationUNITSerialTSU1TnToVnMotion>;
-using ZTCommunicationUNITSerialTSU1TnToVRU1 = VRU1OperationSet<ZTCommunicationUNITSerialTSU1TnToVn>;
+using ZTCommunicationUNITSerialTSU1TnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITSerialTSU1TnToVn>;
 using ZTCommunicationUNITSerialTSU1TnToVF = ZTCommunicationUNITSerialVSU1VnToVF;
 using ZTCommunicationUNITSerialVSU1VnHK = VnHKOperationSet<ZTCommunicationUNITSerialVSU1Vn>;
 using ZTCommunicationUNITSerialVSU1VnToTn = TnOperationSet<ZTCommunicationUNITSerialVSU1VnHK>;

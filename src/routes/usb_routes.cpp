@@ -25,7 +25,7 @@ using ZTCommunicationUNITUsbPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITUs
 using ZTCommunicationUNITUsbPlcTnToVnMotion = MotionOperationSet<UsbRelayUnit>;
 using ZTCommunicationUNITUsbPlcTnToVnGeneralController =
     LineGeneralControllerSet<LineTnLink<ZTCommunicationUNITUsbPlcTnToVnMotion>>;
-using ZTCommunicationUNITUsbPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
+using ZTCommunicationUNITUsbPlcTnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
 using ZTCommunicationUNITUsbPlcTnToVF = VFOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
 using ZTCommunicationUNITUsbPlcVnHK = VnHKOperationSet<ZTCommunicationUNITUsbPlcVn>;
 using ZTCommunicationUNITUsbPlcVnToTn = TnOperationSet<LineTnLink<ZTCommunicationUNITUsbPlcVnHK>>;

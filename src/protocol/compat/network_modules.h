@@ -12,8 +12,8 @@ constexpr uint32_t NetworkModuleSlots = 4;
 
 class NetworkModuleTable {
  public:
-  // Reads the whole table from the controller, without progress.
-  Result Read(CompatUnit& unit);
+  // Reads the table from the controller, without progress.
+  Result Read(CompatUnit& unit, uint32_t wordMax = UINT32_MAX);
 
   uint32_t Count() const;
   uint32_t OwnEntry() const;

@@ -74,9 +74,10 @@ Result RunWriteSendLoop(CompatUnit& unit, uint32_t table, uint32_t start, ByteVi
                   [&](Piece piece) { return RunWriteSend(unit, table, start + piece.Offset, piece.Of(data, 2)); });
 }
 
-Result WorkTableLoad(CompatUnit& unit, uint32_t table, ByteVector& data) {
+Result WorkTableLoad(CompatUnit& unit, uint32_t table, uint32_t wordMax, ByteVector& data) {
   uint32_t words = 0;
   ZT_TRY(WorkDeviceLengthGet(unit, table, words));
+  words = std::min(words, wordMax);
   // The length comes from the controller, whose commands address a table's words in 16 bits.
   if (words > UINT16_MAX) return UNIT_E_REPLY_INVALID;
   ZT_TRY(Allocate(data, 2 * words));

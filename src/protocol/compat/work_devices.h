@@ -28,8 +28,8 @@ Result WorkDeviceDataReadLoop(CompatUnit& unit, uint32_t table, uint32_t start, 
 Result RunWriteSend(CompatUnit& unit, uint32_t table, uint32_t start, ByteView data);
 Result RunWriteSendLoop(CompatUnit& unit, uint32_t table, uint32_t start, ByteView data, uint32_t limit);
 
-// A whole table, as long as the CPU module says, in pieces and without progress.
-Result WorkTableLoad(CompatUnit& unit, uint32_t table, ByteVector& data);
+// A whole table, as long as the CPU module says or its first `wordMax` words, in pieces and without progress.
+Result WorkTableLoad(CompatUnit& unit, uint32_t table, uint32_t wordMax, ByteVector& data);
 
 // Reads the SFC debug area in pieces, without progress.
 Result SfcDebugStatusGet(CompatUnit& unit, uint32_t start, ByteSpan data);

@@ -10,8 +10,9 @@ namespace ztunit {
 
 Result CCIEFResponseCheck(MainUnit& unit, uint32_t module, uint8_t& network, uint8_t& station, uint16_t* ioNumber) {
   constexpr size_t EntrySize = 8;
+  constexpr uint32_t TableWords = 300;
   ByteVector table;
-  ZT_TRY(WorkTableLoad(unit, work_table::CCIEFModules, table));
+  ZT_TRY(WorkTableLoad(unit, work_table::CCIEFModules, TableWords, table));
 
   // A module that the table does not reach has no address, and one of zeros would be another station's.
   const size_t entry = (module - 1) * EntrySize;
