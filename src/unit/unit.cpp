@@ -98,8 +98,7 @@ Result ZTCommunicationUNIT::DataReceive(int32_t* length, void* data) {
 }
 
 Result ZTCommunicationUNIT::EtherPingTest(int32_t, int32_t, int32_t, const char* address, int32_t count) {
-  constexpr uint32_t MillisecondsPerPing = 500;
-  if (!InRange(count, 1, 32767)) return UNIT_E_PING_COUNT;
+  ZT_TRY(PingCountCheck(count));
   return PortProxy.ICMPPingTest(address, count * MillisecondsPerPing);
 }
 

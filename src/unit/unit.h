@@ -16,6 +16,9 @@
 
 namespace ztunit {
 
+constexpr uint32_t MillisecondsPerPing = 500;
+constexpr Result PingCountCheck(int32_t count) { return InRange(count, 1, 32767) ? Success : UNIT_E_PING_COUNT; }
+
 // What a factory is given. The host owns all three.
 struct Proxies {
   ZTCpuModuleProxy* Cpu;

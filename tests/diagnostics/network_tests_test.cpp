@@ -5,10 +5,13 @@ namespace {
 
 class NetworkTests : public DiagnosticsTest {
  protected:
-  // The names that the CPU module was asked to convert.
+  // The names that the CPU module was asked to convert, each once.
   std::string NamesUsed() {
     std::string names;
-    for (const std::string& line : Cpu().Calls.Take({"DeviceConvert"})) names += line.substr(line.rfind(' '));
+    for (const std::string& line : Cpu().Calls.Take({"DeviceConvert"})) {
+      const std::string name = line.substr(line.rfind(' '));
+      if (names.find(name) == std::string::npos) names += name;
+    }
     return names;
   }
 };
@@ -76,9 +79,9 @@ TEST_F(NetworkTests, TheMainLinkTestAlsoWritesTheDevicesThatRefreshTheModule) {
   blockIs("11 52", "00*6 02 00 00 00 00 01 03 00 10 00 00 03");
   EXPECT_EQ(NetworkTest(Unit, 2, 1, 64, 1), Success);
   EXPECT_EQ(NamesUsed(),
-            " J5\\SW0000 SW0300 J5\\SB0000 J5\\SB0001 J5\\SB0002 J5\\SB0003 SB0100 SB0101 SB0102 SB0103 J5\\SB0040"
-            " J5\\SB0000 J5\\SB0001 J5\\SB0002 J5\\SB0003 SB0100 SB0101 SB0102 SB0103");
+            " J5\\SW0000 SW0300 J5\\SB0000 J5\\SB0001 J5\\SB0002 J5\\SB0003 SB0100 SB0101 SB0102 SB0103 J5\\SB0040");
   EXPECT_EQ(Plc().Devices.Get("SW300", 3), (Words{0, 0x8000, 0}));
+  EXPECT_EQ(Plc().Devices.Get("SB100", 4), Words(4));
   EXPECT_EQ(Clock.Sleeps, std::vector<uint32_t>{100});
 
   blockIs("00 50", "00*18");

@@ -16,7 +16,7 @@ class Vru1 : public UnitTest {
     On("13 03 ...").Reply("");
     On("18 08 ...").Reply([this, most](const Command& command) {
       Fields fields(command);
-      const uint32_t offset = fields.Skip(6).U32();
+      const uint32_t offset = fields.Skip(2).U32();
       const uint16_t taken = std::min(fields.U16(), most);
       EXPECT_EQ(offset, Image.size());
       Append(Image, fields.Bytes(taken));

@@ -187,6 +187,7 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   ZT_SERVE(SpecialUnitDataSendReceive);
 
   // Network diagnostics
+  ZT_SERVE(NetworkTest);
   ZT_SERVE(EtherTurnTest);
   ZT_SERVE(EtherPingTest);
   ZT_SERVE(EtherPutoutErr);

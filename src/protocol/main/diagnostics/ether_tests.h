@@ -7,14 +7,14 @@
 namespace ztunit {
 
 constexpr uint8_t EtherTestHeaderValue = 19;
-constexpr uint32_t MillisecondsPerPing = 500;
+
 
 // Four numbers of one to three digits; the first becomes the most significant byte.
 Result IPAddressTextParse(const char* text, uint32_t& address);
 
 inline Result EtherModuleCheck(int32_t moduleIo) { return InRange(moduleIo, 0, 1023) ? Success : UNIT_E_MODULE_NUMBER; }
 Result EtherStationCheck(int32_t network, int32_t station);
-inline Result PingCountCheck(int32_t count) { return InRange(count, 1, 32767) ? Success : UNIT_E_PING_COUNT; }
+
 Result TurnTestLengthCheck(int32_t length);
 
 // The unit's route, led to a module that has passed the checks above.
