@@ -260,6 +260,12 @@ constexpr Command FileRead2{0x18, 0x49};
 constexpr Command RemoteReset{0x30, 0x06};
 constexpr Command RemoteSystemReset{0x30, 0x0A};
 
+// To a redundant pair
+constexpr Command SystemChangeResultRead{0x08, 0xD3};
+constexpr Command SystemChange{0x10, 0x8C};
+constexpr Command RedundantDriveCopy{0x18, 0xB0};
+constexpr Command RedundantDriveCopyResult{0x18, 0xF0};
+
 // To an Ethernet module
 constexpr Command EtherTurnTest{0x06, 0x21};
 constexpr Command EtherPutoutErr{0x16, 0x17};

@@ -8,6 +8,7 @@
 namespace ztunit {
 
 enum class EndCode : uint16_t {
+  HmiStationLost = 0x0002,
   CommandUnknown = 0x4001,
   SubCommandUnknown = 0x4002,
   HandshakeRequired = 0x4006,
@@ -18,6 +19,7 @@ enum class EndCode : uint16_t {
   RequestDataInvalid = 0x4080,
   ParameterAbsent = 0x4081,
   ProgramTooLong = 0x408A,
+  ProgramWriteOpen = 0x4166,
   RemotePasswordLocked = 0x4171,
   ConfirmationRequired = 0x4176,
   FileAbsent = 0x41C5,

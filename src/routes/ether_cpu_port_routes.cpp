@@ -3,6 +3,7 @@
 #include "routes/links/ether_cpu_port.h"
 #include "routes/links/ether_tn.h"
 #include "routes/links/ether_vny.h"
+#include "routes/links/failover.h"
 
 namespace ztunit {
 
@@ -13,7 +14,7 @@ using ZTCommunicationUNITEtherPlcWToTn = WRouteSet<ZTCommunicationUNITEtherPlcTn
 using ZTCommunicationUNITEtherPlcWToTFU1 = WRouteSet<ZTCommunicationUNITEtherPlcTnToTFU1>;
 using ZTCommunicationUNITEtherPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
 using ZTCommunicationUNITEtherPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
-using ZTCommunicationUNITEtherPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
+using ZTCommunicationUNITEtherPlcTnToVnKR = VnKROperationSet<EtherFailover<ZTCommunicationUNITEtherPlcTnToVn>>;
 using ZTCommunicationUNITEtherPlcTnToVnMotion = MotionOperationSet<EtherRelayLink<ZTCommunicationUNITEtherPlcTnToVn>>;
 using ZTCommunicationUNITEtherPlcTnToVnGeneralController =
     EtherGeneralControllerSet<ZTCommunicationUNITEtherPlcTnToVnMotion>;

@@ -3,6 +3,7 @@
 #include "routes/links/ether_direct.h"
 #include "routes/links/ether_tn.h"
 #include "routes/links/ether_vny.h"
+#include "routes/links/failover.h"
 
 namespace ztunit {
 
@@ -15,7 +16,8 @@ using ZTCommunicationUNITEtherDirectPlcWToTn = WRouteSet<ZTCommunicationUNITEthe
 using ZTCommunicationUNITEtherDirectPlcWToTFU1 = WRouteSet<ZTCommunicationUNITEtherDirectPlcTnToTFU1>;
 using ZTCommunicationUNITEtherDirectPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVnHK>;
 using ZTCommunicationUNITEtherDirectPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITEtherDirectPlcTn>;
-using ZTCommunicationUNITEtherDirectPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
+using ZTCommunicationUNITEtherDirectPlcTnToVnKR =
+    VnKROperationSet<EtherFailover<ZTCommunicationUNITEtherDirectPlcTnToVn>>;
 using ZTCommunicationUNITEtherDirectPlcTnToVnMotion =
     MotionOperationSet<EtherRelayLink<ZTCommunicationUNITEtherDirectPlcTnToVn>>;
 using ZTCommunicationUNITEtherDirectPlcTnToVnGeneralController =

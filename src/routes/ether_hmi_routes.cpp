@@ -1,6 +1,7 @@
 // Routes through a relaying device on Ethernet.
 #include "routes/factory.h"
 #include "routes/links/ether_hmi.h"
+#include "routes/links/hmi_failover.h"
 
 namespace ztunit {
 
@@ -12,7 +13,6 @@ using ZTCommunicationUNITEtherHmiWToTn = ZTCommunicationUNITEtherHmiTn;
 using ZTCommunicationUNITEtherHmiWToTFU1 = ZTCommunicationUNITEtherHmiTnToTFU1;
 using ZTCommunicationUNITEtherHmiTnToVnZ = VnZOperationSet<ZTCommunicationUNITEtherHmiTnToVnHK>;
 using ZTCommunicationUNITEtherHmiTnToV0K = V0KOperationSet<ZTCommunicationUNITEtherHmiTnToVnHK>;
-using ZTCommunicationUNITEtherHmiTnToVnKR = VnKROperationSet<ZTCommunicationUNITEtherHmiTnToVn>;
 using ZTCommunicationUNITEtherHmiTnToVnMotion = MotionOperationSet<ZTCommunicationUNITEtherHmiTnToVn>;
 using ZTCommunicationUNITEtherHmiTnToVRU1 = ZTCommunicationUNITEtherHmiVRU1;
 using ZTCommunicationUNITEtherHmiVnHK = VnHKOperationSet<ZTCommunicationUNITEtherHmiVn>;

@@ -1,5 +1,6 @@
 // Routes through a relaying device on a serial line.
 #include "routes/factory.h"
+#include "routes/links/hmi_failover.h"
 #include "routes/links/serial_hmi.h"
 
 namespace ztunit {
@@ -13,7 +14,6 @@ using ZTCommunicationUNITSerialYHmiWToTn = ZTCommunicationUNITSerialYHmiTn;
 using ZTCommunicationUNITSerialYHmiWToTFU1 = ZTCommunicationUNITSerialYHmiTnToTFU1;
 using ZTCommunicationUNITSerialYHmiTnToVnZ = VnZOperationSet<ZTCommunicationUNITSerialYHmiTnToVnHK>;
 using ZTCommunicationUNITSerialYHmiTnToV0K = V0KOperationSet<ZTCommunicationUNITSerialYHmiTnToVnHK>;
-using ZTCommunicationUNITSerialYHmiTnToVnKR = VnKROperationSet<ZTCommunicationUNITSerialYHmiTnToVn>;
 using ZTCommunicationUNITSerialYHmiTnToVnMotion = MotionOperationSet<ZTCommunicationUNITSerialYHmiTnToVn>;
 using ZTCommunicationUNITSerialYHmiTnToVnGeneralController =
     GeneralControllerOperationSet<ZTCommunicationUNITSerialYHmiTnToVnMotion>;

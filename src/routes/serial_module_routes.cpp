@@ -1,5 +1,6 @@
 // Routes through a serial communication module.
 #include "routes/factory.h"
+#include "routes/links/failover.h"
 #include "routes/links/serial_module.h"
 
 namespace ztunit {
@@ -12,7 +13,7 @@ using ZTCommunicationUNITSerialTSU1Tn = TnOperationSet<ZTCommunicationUNITSerial
 using ZTCommunicationUNITSerialTSU1TnToTFU1 = TFU1OperationSet<ZTCommunicationUNITSerialTSU1Tn>;
 using ZTCommunicationUNITSerialTSU1TnToVnZ = VnZOperationSet<ZTCommunicationUNITSerialTSU1TnToVnHK>;
 using ZTCommunicationUNITSerialTSU1TnToV0K = V0KOperationSet<ZTCommunicationUNITSerialTSU1TnToVnHK>;
-using ZTCommunicationUNITSerialTSU1TnToVnKR = VnKROperationSet<ZTCommunicationUNITSerialTSU1TnToVn>;
+using ZTCommunicationUNITSerialTSU1TnToVnKR = VnKROperationSet<LineFailover<ZTCommunicationUNITSerialTSU1TnToVn>>;
 using ZTCommunicationUNITSerialTSU1TnToVnMotion = MotionOperationSet<ZTCommunicationUNITSerialTSU1TnToVn>;
 using ZTCommunicationUNITSerialTSU1TnToVnGeneralController =
     GeneralControllerOperationSet<ZTCommunicationUNITSerialTSU1TnToVnMotion>;

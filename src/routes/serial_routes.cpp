@@ -1,5 +1,6 @@
 // Routes over the CPU's own serial port, whose link is the main layer's.
 #include "routes/factory.h"
+#include "routes/links/failover.h"
 #include "routes/links/line_tn.h"
 
 namespace ztunit {
@@ -10,7 +11,7 @@ using ZTCommunicationUNITSerialPlcTn = TnOperationSet<LineTnLink<ZTCommunication
 using ZTCommunicationUNITSerialPlcTnToTFU1 = TFU1OperationSet<ZTCommunicationUNITSerialPlcTn>;
 using ZTCommunicationUNITSerialPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITSerialPlcTnToVnHK>;
 using ZTCommunicationUNITSerialPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITSerialPlcTnToVnHK>;
-using ZTCommunicationUNITSerialPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
+using ZTCommunicationUNITSerialPlcTnToVnKR = VnKROperationSet<LineFailover<ZTCommunicationUNITSerialPlcTnToVn>>;
 using ZTCommunicationUNITSerialPlcTnToVnMotion = MotionOperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
 using ZTCommunicationUNITSerialPlcTnToVnGeneralController =
     LineGeneralControllerSet<ZTCommunicationUNITSerialPlcTnToVnMotion>;

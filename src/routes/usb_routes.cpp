@@ -1,6 +1,7 @@
 // Routes over USB.
 #include "protocol/main/real_time_monitor.h"
 #include "routes/factory.h"
+#include "routes/links/failover.h"
 #include "routes/links/line_tn.h"
 #include "routes/links/usb.h"
 
@@ -21,7 +22,8 @@ using ZTCommunicationUNITUsbPlcWToTn = ZTCommunicationUNITUsbPlcTn;
 using ZTCommunicationUNITUsbPlcWToTFU1 = ZTCommunicationUNITUsbPlcTFU1;
 using ZTCommunicationUNITUsbPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITUsbPlcTnToVnHK>;
 using ZTCommunicationUNITUsbPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITUsbPlcTnToVnHK>;
-using ZTCommunicationUNITUsbPlcTnToVnKR = VnKROperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
+using ZTCommunicationUNITUsbPlcTnToVnKR =
+    VnKROperationSet<LineFailover<ZTCommunicationUNITUsbPlcTnToVn, IsUsbLineLoss>>;
 using ZTCommunicationUNITUsbPlcTnToVnMotion = MotionOperationSet<UsbRelayUnit>;
 using ZTCommunicationUNITUsbPlcTnToVnGeneralController =
     LineGeneralControllerSet<LineTnLink<ZTCommunicationUNITUsbPlcTnToVnMotion>>;

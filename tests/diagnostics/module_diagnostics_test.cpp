@@ -122,8 +122,8 @@ TEST_F(ModuleDiagnostics, AnswersThatDoNotFitAreInvalid) {
   ExpectRouteBack();
 
   // The length that the controller has stated for its table of modules.
-  Cpu().WorkItems[2 * CCIEFModules] = 0x10000;
-  EXPECT_EQ(NetworkInformationGetCCIEF(Unit, 1, &Length, Data.data()), UNIT_E_REPLY_INVALID);
+  Cpu().WorkItems[2 * WorkTables::Stations] = 0x10000;
+  EXPECT_EQ(NetworkMonitorXnetK(Unit, 1, &Length, Data.data()), UNIT_E_REPLY_INVALID);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ Result ChannelTest(CompatUnit& unit, Command command, uint32_t channel, int32_t 
 
 Result ConnectedCpuCheck(const CompatUnit& unit) {
   ZT_TRY(unit.OpenCheck());
-  return unit.Target.IsConnectedStation() && CpuIoNumberCheck(unit.Target.ModuleIoNumber) ? Success : UNIT_E_NOT_SUPPORTED;
+  return unit.Target.IsConnectedStation() && CpuIoNumberCheck(unit.Target.ModuleIoNumber) ? Success
+                                                                                          : UNIT_E_NOT_SUPPORTED;
 }
 
 void AnswerDeliver(ByteView answer, uint32_t* length, void* data) {
@@ -74,18 +75,23 @@ Result CompatUnit::StationOrderTest(uint32_t channel, int32_t station, uint32_t*
   return ChannelTest(*this, command::StationOrderTest, channel, station, length, data);
 }
 
-Result CompatUnit::CommunicationTest(int32_t network, uint32_t station, int32_t length, const void* data, int32_t value,
-                                     int32_t time, uint32_t* receivedLength, void* received) {
-  ZT_TRY(ConnectedCpuCheck(*this));
+Result CommunicationTestBody(CompatUnit& unit, int32_t network, uint32_t station, int32_t length, const void* data,
+                             int32_t value, int32_t time, uint32_t* receivedLength, void* received) {
   if (!InRange(length, 0, 900)) return UNIT_E_SIZE;
   if (!InRange(value, 0, 0xFFFF)) return UNIT_E_TEST_VALUE;
 
-  const RouteScope route(*this);
-  Target.NetworkNumber = static_cast<uint8_t>(network);
-  Target.StationNumber = network != 0 && station == 0 ? station::Control : static_cast<uint8_t>(station);
-  TestRequest request(*this, command::CommunicationTest, value);
+  const RouteScope route(unit);
+  unit.Target.NetworkNumber = static_cast<uint8_t>(network);
+  unit.Target.StationNumber = network != 0 && station == 0 ? station::Control : static_cast<uint8_t>(station);
+  TestRequest request(unit, command::CommunicationTest, value);
   request.U32(TestTimeScale(time)).U16(length).Bytes(BytesAt(data, length));
-  return Completed(*this, request.Fetch(receivedLength, received));
+  return Completed(unit, request.Fetch(receivedLength, received));
+}
+
+Result CompatUnit::CommunicationTest(int32_t network, uint32_t station, int32_t length, const void* data, int32_t value,
+                                     int32_t time, uint32_t* receivedLength, void* received) {
+  ZT_TRY(ConnectedCpuCheck(*this));
+  return CommunicationTestBody(*this, network, station, length, data, value, time, receivedLength, received);
 }
 
 }  // namespace ztunit

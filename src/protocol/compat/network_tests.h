@@ -18,6 +18,10 @@ constexpr uint32_t TestTimeScale(int32_t time) {
   return InRange(time, 0, UINT32_MAX / 10) ? static_cast<uint32_t>(time) * 10 : UINT32_MAX;
 }
 
+// CommunicationTest behind its check of the route.
+Result CommunicationTestBody(CompatUnit& unit, int32_t network, uint32_t station, int32_t length, const void* data,
+                             int32_t value, int32_t time, uint32_t* receivedLength, void* received);
+
 // Hands a module's answer to the host, who may ask for its length alone.
 void AnswerDeliver(ByteView answer, uint32_t* length, void* data);
 

@@ -65,6 +65,10 @@ Result FileInformationSearch(MainUnit& unit, const FilePath& file, FileInformati
   return FileInformationReadCommand(unit, file, number, information);
 }
 
+Result FileOpenWithRetry(MainUnit& unit, uint16_t mode, const FilePath& file, FileHandle& handle) {
+  return OpenWithRetry(unit, FileOpenCommand, mode, file, handle);
+}
+
 Result FileOpenSafe(MainUnit& unit, uint16_t mode, const FilePath& file, FileHandle& handle) {
   const Result result = OpenWithRetry(unit, FileOpenCommand, mode, file, handle);
   if (unit.Files.NewBlockPasswordRetryReadFlag != 1 || !EndCodeMatch(result, EndCode::BlockPasswordSet)) return result;

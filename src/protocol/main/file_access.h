@@ -14,7 +14,10 @@ Result FileLocate(MainUnit& unit, uint32_t drive, const char* name, uint32_t typ
 // FileSearchCommand and FileInformationReadCommand, for short names and T-series paths alike.
 Result FileInformationSearch(MainUnit& unit, const FilePath& file, FileInformation& information);
 
-// Opens a file, falling back on the retry mode and on the second form of the command.
+// Opens a file, falling back on the retry mode.
+Result FileOpenWithRetry(MainUnit& unit, uint16_t mode, const FilePath& file, FileHandle& handle);
+
+// The same, falling back also on the second form of the command.
 Result FileOpenSafe(MainUnit& unit, uint16_t mode, const FilePath& file, FileHandle& handle);
 
 // Closes the file after a step and answers the first failure of the two.

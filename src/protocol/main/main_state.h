@@ -101,12 +101,16 @@ struct RelayTypes {
 };
 
 struct PairState {
-  uint32_t RedundantAttribute1 = 2;
-  uint32_t RedundantAttribute2 = 1;  // 0 switches failover on
+  static constexpr uint32_t NeverPair = 2;
+
+  uint32_t RedundantAttribute1 = NeverPair;  // 0: writes go to both systems while they are paired; 1: or separated
+  uint32_t RedundantAttribute2 = 1;          // 0 switches failover on
   uint32_t RedundantAttribute3 = 1;
   uint32_t RedundantFailSide = 0;  // 976 or 977: the half that failed
   uint32_t RedundantFailCode = 0;  // 978 or 979: the same half in the other naming
   std::array<uint8_t, 302> TransientPathInformation{};
+
+  void FailureClear() { RedundantFailSide = RedundantFailCode = 0; }
 };
 
 }  // namespace ztunit

@@ -1,5 +1,7 @@
 #include "protocol/main/diagnostics/station_tests.h"
 
+#include <algorithm>
+
 #include "protocol/compat/network_tests.h"
 #include "protocol/main/diagnostics/module_request.h"
 
@@ -7,6 +9,8 @@ namespace ztunit {
 namespace {
 
 constexpr uint32_t LastStation = 120;
+
+uint8_t StationOf(uint32_t number) { return number == 0 ? station::Control : static_cast<uint8_t>(number); }
 
 // Each test command is one of a pair: its own sub code for sub-mode 1, the next one for the others.
 Result NetworkTestCommand(MainUnit& unit, Command command, uint32_t subMode, uint8_t station, ByteView bitmap = {}) {
@@ -25,7 +29,8 @@ std::array<uint8_t, Size> BitmapOf(ByteView stations, uint32_t first) {
 
 }  // namespace
 
-Result StationTest::Make(uint32_t mode, const uint32_t* stations, int32_t count, uint32_t subMode, uint32_t firstStation) {
+Result StationTest::Make(uint32_t mode, const uint32_t* stations, int32_t count, uint32_t subMode,
+                         uint32_t firstStation) {
   if (mode > ZT_LINK_TEST_GROUPS) return UNIT_E_STATION;
   if (mode != ZT_LINK_TEST_ALL) {
     const bool groups = mode == ZT_LINK_TEST_GROUPS;
@@ -34,7 +39,7 @@ Result StationTest::Make(uint32_t mode, const uint32_t* stations, int32_t count,
     if (stations == nullptr || !InRange(count, 1, last - first + 1)) return UNIT_E_STATION;
     for (const uint32_t number : std::span(stations, count)) {
       if (!InRange(number, first, last) && (groups || number != station::Connected)) return UNIT_E_STATION;
-      stations_.push_back(number == 0 ? station::Control : static_cast<uint8_t>(number));
+      stations_.push_back(StationOf(number));
     }
   }
   mode_ = mode;
@@ -42,10 +47,15 @@ Result StationTest::Make(uint32_t mode, const uint32_t* stations, int32_t count,
   return SubModeCheck(subMode);
 }
 
+void StationTest::OwnStationSet(uint8_t station) {
+  std::replace(stations_.begin(), stations_.end(), station::Connected, StationOf(station));
+}
+
 Result StationTest::Send(MainUnit& unit, uint8_t hostStation) const {
   if (mode_ == ZT_LINK_TEST_ALL) return NetworkTestCommand(unit, command::NetworkTestAll, subMode_, 0);
   if (mode_ == ZT_LINK_TEST_GROUPS) {
-    return NetworkTestCommand(unit, command::NetworkTestGroups, subMode_, 0, BitmapOf<4>(stations_, station::FirstGroup));
+    return NetworkTestCommand(unit, command::NetworkTestGroups, subMode_, 0,
+                              BitmapOf<4>(stations_, station::FirstGroup));
   }
   const uint8_t first = stations_.front();
   if (stations_.size() > 1 || (first != station::Connected && first != hostStation)) {

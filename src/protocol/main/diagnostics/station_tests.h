@@ -13,6 +13,9 @@ class StationTest {
   // Checks the host's arguments. A CCIEF network has a station 0, its master; an XnetK network begins at 1.
   Result Make(uint32_t mode, const uint32_t* stations, int32_t count, uint32_t subMode, uint32_t firstStation);
 
+  // Names the station that 255 in the list stands for.
+  void OwnStationSet(uint8_t station);
+
   // The route leads to the module; `hostStation` is the station that the host had addressed.
   Result Send(MainUnit& unit, uint8_t hostStation) const;
 

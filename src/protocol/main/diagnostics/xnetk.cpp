@@ -1,4 +1,6 @@
 // Diagnostics of an XnetK controller network.
+#include "protocol/main/diagnostics/xnetk.h"
+
 #include <algorithm>
 
 #include "protocol/compat/network_tests.h"
@@ -73,12 +75,16 @@ Result MainUnit::NetworkMonitorXnetK(uint32_t channel, uint32_t* length, void* d
                    [&] { return ModuleRequest(*this, command::XnetKNetworkMonitor).Fetch(length, data); });
 }
 
+Result StationMonitorXnetKBody(MainUnit& unit, uint32_t channel, uint32_t station, uint32_t* length, void* data) {
+  return AtChannel(unit, channel, [&] {
+    unit.Target.StationNumber = static_cast<uint8_t>(station);
+    return ModuleRequest(unit, command::XnetKStationMonitor).Fetch(length, data);
+  });
+}
+
 Result MainUnit::StationMonitorXnetK(uint32_t channel, uint32_t station, uint32_t* length, void* data) {
   ZT_TRY(ConnectedCpuCheck(*this));
-  return AtChannel(*this, channel, [&] {
-    Target.StationNumber = static_cast<uint8_t>(station);
-    return ModuleRequest(*this, command::XnetKStationMonitor).Fetch(length, data);
-  });
+  return StationMonitorXnetKBody(*this, channel, station, length, data);
 }
 
 Result MainUnit::ConnectionInformationGetXnetK(uint32_t channel, uint32_t* length, void* data) {
@@ -93,20 +99,25 @@ Result MainUnit::ConnectionInformationGetXnetK(uint32_t channel, uint32_t* lengt
   });
 }
 
-Result MainUnit::ConnectionOrderInformationGetXnetK(uint32_t channel, uint32_t* length, void* data,
-                                                    uint32_t* hasOrder) {
-  ZT_TRY(ConnectedCpuCheck(*this));
-  return AtChannel(*this, channel, [&] {
+Result ConnectionOrderInformationGetXnetKBody(MainUnit& unit, uint32_t channel, uint32_t* length, void* data,
+                                              uint32_t* hasOrder) {
+  return AtChannel(unit, channel, [&] {
     *hasOrder = 1;
     ByteVector information;
-    ZT_TRY(SummaryRead(*this, information));
-    Status.Report(30, 100);
-    ZT_TRY(OrderAppend(*this, information, hasOrder));
-    Status.Report(50, 100);
-    ZT_TRY(ConnectionsAppend(*this, information));
+    ZT_TRY(SummaryRead(unit, information));
+    unit.Status.Report(30, 100);
+    ZT_TRY(OrderAppend(unit, information, hasOrder));
+    unit.Status.Report(50, 100);
+    ZT_TRY(ConnectionsAppend(unit, information));
     AnswerDeliver(information, length, data);
     return Success;
   });
+}
+
+Result MainUnit::ConnectionOrderInformationGetXnetK(uint32_t channel, uint32_t* length, void* data,
+                                                    uint32_t* hasOrder) {
+  ZT_TRY(ConnectedCpuCheck(*this));
+  return ConnectionOrderInformationGetXnetKBody(*this, channel, length, data, hasOrder);
 }
 
 Result MainUnit::ClearErrorCountXnetK(uint32_t channel, uint32_t selection) {

@@ -1,0 +1,86 @@
+// On the routes to a redundant pair, a request that fails for want of its station goes once more, to the partner's.
+#pragma once
+
+#include "protocol/exchange.h"
+#include "protocol/main/main_unit.h"
+
+namespace ztunit {
+
+// The line faults that speak of a lost station.
+bool IsLineLoss(Result result);
+bool IsUsbLineLoss(Result result);
+bool IsHmiLineLoss(Result result);
+
+// The finished request in FrameBuffer, kept for the exchanges behind the first.
+class Failover {
+ public:
+  Failover(MainUnit& unit, uint32_t frameLength) : unit_(unit), frameLength_(frameLength) { Keep(); }
+
+  // Three tries of `exchange(frameLength)` while the controller says that it is busy.
+  template <class Exchange>
+  Result WhileBusy(Exchange exchange) {
+    const auto attempt = [&] { return exchange(frameLength_); };
+    return Retry(ExchangeTries, attempt, [&](Result failure, bool last) {
+      if (last || !BusyRetries(failure)) return false;
+      PutBack();
+      return true;
+    });
+  }
+
+  // Whether the host wants a failover and the result calls for one.
+  bool IsDue(Result result, bool (*isLineLoss)(Result)) const;
+
+  // Moves the unit to the partner station for good and writes that into the request's header. False without a partner.
+  bool Switch();
+
+  // After a first `result`: where a failover is due, finishes the request anew for the partner and runs
+  // `exchange(frameLength)`. Only an ordinary request can be finished again.
+  template <class Exchange>
+  Result Try(Result result, bool (*isLineLoss)(Result), Exchange exchange) {
+    if (!pending_.Kept || !IsDue(result, isLineLoss) || !Switch()) return result;
+    ZT_TRY(FinishAgain());
+    return exchange(frameLength_);
+  }
+
+  void PutBack();
+
+ private:
+  void Keep();
+  Result FinishAgain();
+
+  MainUnit& unit_;
+  uint32_t frameLength_;
+  PendingRequest pending_;
+  ByteVector frame_;
+  ByteVector plain_;
+};
+
+// Around the exchange of a serial line, a serial module or USB.
+template <class Base, bool (*LineLoss)(Result) = IsLineLoss>
+class LineFailover : public Base {
+ public:
+  using Base::Base;
+
+  Result SendReceive(uint32_t replyOffset, uint32_t frameLength) override {
+    const auto exchange = [&](uint32_t length) { return Base::SendReceive(replyOffset, length); };
+    Failover failover(*this, frameLength);
+    return failover.Try(exchange(frameLength), LineLoss, exchange);
+  }
+};
+
+// Around the exchange of a CPU's Ethernet port. A pair's challenge is that of the V series, whatever the station.
+template <class Base>
+class EtherFailover : public Base {
+ public:
+  using Base::Base;
+
+  Result SendReceive(uint32_t replyOffset, uint32_t frameLength) override {
+    const auto exchange = [&](uint32_t length) {
+      return Base::ZTCommunicationUNITEtherPlcVnHKToVn::SendReceive(replyOffset, length);
+    };
+    Failover failover(*this, frameLength);
+    return failover.Try(failover.WhileBusy(exchange), IsLineLoss, exchange);
+  }
+};
+
+}  // namespace ztunit

@@ -1,0 +1,41 @@
+#include "routes/links/hmi_failover.h"
+
+#include "platform/clock.h"
+#include "protocol/main/link/exchanges.h"
+#include "routes/links/failover.h"
+
+namespace ztunit {
+
+// The request is not finished again, so it keeps its serial number. Without a partner the same station gets it.
+Result ZTCommunicationUNITEtherHmiTnToVnKR::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
+  constexpr uint32_t RecoveryPause = 500;
+  const auto exchange = [&](uint32_t length) { return Base::SendReceive(replyOffset, length); };
+  Failover failover(*this, frameLength);
+  const Result result = failover.WhileBusy(exchange);
+  if (!failover.IsDue(result, IsHmiLineLoss)) return result;
+  if (!failover.Switch()) {
+    failover.PutBack();
+    platform::Sleep(RecoveryPause);
+  }
+  return failover.WhileBusy(exchange);
+}
+
+Result ZTCommunicationUNITEtherHmiTnToVnKR::TransportReplyReceive(uint32_t replyOffset, uint32_t /*frameLength*/) {
+  return ethernet::HmiReplyReceive(*this, replyOffset, ethernet::HmiFit::WithoutFooter);
+}
+
+// The reply goes to the host as it came, also in an encrypted session.
+Result ZTCommunicationUNITEtherHmiTnToVnKR::SpecialUnitDataExchange(int32_t length, const void* /*data*/,
+                                                                    int32_t& replyLength, void* /*reply*/) {
+  return Base::GeneralReplyCheck(length, FrameBuffer.data(), replyLength, FrameBuffer.data());
+}
+
+// The partner gets the main layer's exchange, which proves the security key by itself.
+Result ZTCommunicationUNITSerialYHmiTnToVnKR::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
+  Failover failover(*this, frameLength);
+  const Result result = HmiSendReceive(*this, replyOffset, frameLength);
+  if (EndCodeMatch(result, EndCode::SecurityKeyRequired)) return SecurityKeyRecover(*this, result, replyOffset);
+  return failover.Try(result, IsLineLoss, [&](uint32_t length) { return MainUnit::SendReceive(replyOffset, length); });
+}
+
+}  // namespace ztunit
