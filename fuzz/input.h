@@ -22,6 +22,8 @@ struct Setup {
     OtherSpeed = 128
   };
 
+  static constexpr uint8_t WritesToPair = 0x80;  // the last of the habits
+
   uint8_t Route = 0;
   uint8_t Flags = 0;
   uint8_t Habits = 0;  // a bit for each of the settings that a host may make first

@@ -35,6 +35,10 @@ std::vector<Input> Seeds() {
       if (!test::AllCalls()[call].Served) continue;
       const uint8_t flags = seeds.size() % 3 == 0 ? Setup::Encrypted : 0;
       seeds.push_back({{.Route = routes[call % routes.size()], .Flags = flags}, {{.Position = call}}});
+      if (target == "ToVnKR") {
+        seeds.push_back(seeds.back());
+        seeds.back().Start.Habits = Setup::WritesToPair;
+      }
 
       for (const Step& lie : Extremes) extreme.Steps.insert(extreme.Steps.end(), {{.Position = call}, lie});
       if (extreme.Steps.size() == StepsPerExtreme) seeds.push_back({extreme.Start, std::exchange(extreme.Steps, {})});

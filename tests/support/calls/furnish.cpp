@@ -90,6 +90,11 @@ std::optional<Answer> Improvise(Controller& plc, const Command& command) {
       return Answer().U16(fields.Skip(6).U16());
     case 0x181D:
       return Answer{.Data = fields.Skip(6).U32() == 1 ? DirectoryPage : ByteVector(2)};
+    case 0x1835: {  // a change of size that comes with a CRC
+      Command plain = command;
+      plain.Code = 0x182D;
+      return plc.Execute(plain);
+    }
     default:
       return plc.Serves(command) ? std::nullopt : std::optional(ReplyOf(CpuReplies, command));
   }
@@ -115,6 +120,10 @@ void TablesFurnish(WorkTables& tables) {
   tables[Drives] = {3, 0x11, 0x9000, 0x31, 0, 300, 0, 512, 64, 0, 512, 64, 0, 512, 64, 0, 512, 64, 0, 512};
   tables[BootFile] = Table("01 00 00 00 00 00 'PARAM   VPA '", 12);
   tables[ProgramList][12] = 2;
+  tables[SystemLog] = Words(1030);
+  // Stations 2 and 3 of network 1 are a pair, in the Ethernet table and in the next.
+  tables[TransientPath] =
+      Table("03 00 02 2b 00 00 | 01 01 00*4 01 02 00*8 01 03 00*64 | 01 01 00*4 01 02 00*4 01 03", 151);
   tables[IntProgramList] = Words(261);
   tables[SamplingTrace] = Table("04 00 00*6 02 00 01 00 'MAIN    VTS '", 12);
   tables[ProgramTrace] = Table("04 00 00*6 02 00 02 00 'MAIN    VTP '", 12);
@@ -132,6 +141,7 @@ void DrivesFurnish(standin::DriveSet& drives) {
   drives.Put(0, "MARKED.VPG", standin::ProgramImage(ByteVector(40), 8, Hex("04 07 00 c0")));
   Append(drives.Find(0, "MARKED.VPG")->Data, ByteView(StoredMarkedFile).last(10 + 8));
   drives.Put(0, "PARAM.VPA", ParameterFile);
+  drives.Put(0, "VFSYSLOG.VLG", ByteVector(100));
   drives.Put(0, "YOKT.VMB", ByteVector(4000));
   drives.Put(0, "00000000.VTM", Hex("04 00 00 00 | 1e 00 'pass' 00*12 01 00 | 10 00 03 00 00*4 04 00"));
   for (const char* name : {"MAIN.VCD", "MAIN.VDI", "MAIN.VDR"}) drives.Put(0, name, StoredMarkedFile);
@@ -151,8 +161,9 @@ Controller Furnished() {
   TablesFurnish(plc.Tables);
   DrivesFurnish(plc.Drives);
   plc.Programs.Blocks = {{7, {100, 50}}};
-  plc.Devices.Set("SD395", {1});  // the first CPU of its station
-  plc.Devices.Set("SD690", {2});  // prepared for a backup
+  plc.Devices.Set("SD395", {1});                  // the first CPU of its station
+  plc.Devices.Set("SD690", {2});                  // prepared for a backup
+  plc.Devices.Set("SM1511", {1, 0, 0, 0, 1, 0});  // the first system of a pair, in the first role
   plc.Security.Users["engineer"] = {"demo-password"};
   plc.Security.KeyLabel = ByteVector(8 + 2 * ZT_SECURITY_KEY_NAME_MAX);
   standin::SecurityKeyInstall(plc, SecurityKey);
