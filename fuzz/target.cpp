@@ -31,7 +31,7 @@ constexpr struct {
 // The calls that change how later ones go.
 constexpr std::string_view Habits[] = {
     "UserAuthenticationLogin", "SetSecurityKeyData", "AuthenticationSecurityKey",        "WaitingCountWrite",
-    "SetBackupFlag",           "KeywordSetting32",   "SetNewBlockPasswordRetryReadFlag", "DirectoryDeleteFlagSet"};
+    "SetBackupFlag",           "KeywordSetting32",   "SetNewBlockPasswordRetryReadFlag", "RedundantAttributeSet"};
 
 bool verbose = false;
 

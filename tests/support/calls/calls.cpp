@@ -7,7 +7,7 @@ std::span<const Call> AllCalls() {
   static const Calls all = [] {
     Calls joined;
     for (const Calls& subject : {ConnectionCalls(), ControlCalls(), DeviceCalls(), FileCalls(), NetworkCalls(),
-                                 ProgramCalls(), SecurityCalls(), TraceCalls()}) {
+                                 ProgramCalls(), SecurityCalls(), TraceCalls(), PairCalls()}) {
       joined.insert(joined.end(), subject.begin(), subject.end());
     }
     return joined;

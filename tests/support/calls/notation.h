@@ -133,5 +133,6 @@ Calls NetworkCalls();
 Calls ProgramCalls();
 Calls SecurityCalls();
 Calls TraceCalls();
+Calls PairCalls();
 
 }  // namespace ztunit::test::calls
