@@ -86,7 +86,7 @@ Calls FileCalls() {
       SIZED(ParameterRead, 0, 0, size, buffer),
       CALL(ParameterWrite, 0, 0, ParameterFile.size(), ParameterFile.data()),
       SIZED(ParameterRead2, 0, "PARAM", 0, size, buffer),
-      CALL(ParameterWrite2, 0, "OTHER", 0, ParameterFile.size(), ParameterFile.data()),
+      CALL(ParameterWrite2, 0, "IPARAM", 0, ParameterFile.size(), ParameterFile.data()),
       SIZED(ParameterBlockRead, 0, 0x2000, size, buffer),
       SIZED(DeviceCommentRead, 0, "MAIN", size, buffer),
       CALL(DeviceCommentWrite, 0, "MAIN", 300, Data(300)),
