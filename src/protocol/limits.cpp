@@ -5,10 +5,12 @@
 namespace ztunit {
 namespace {
 
-void Rebalance(uint32_t& limit, uint32_t& reserved, uint32_t wanted) {
-  const uint32_t whole = limit + reserved;
-  reserved = std::min(wanted, whole - 1);
-  limit = whole - reserved;
+// Nothing is given back: the controller may have lowered the limit since, to a size that it cannot exceed.
+void ReserveRaise(uint32_t& limit, uint32_t& reserved, uint32_t wanted) {
+  if (wanted <= reserved) return;
+  const uint32_t taken = std::min(wanted - reserved, limit - 1);
+  reserved += taken;
+  limit -= taken;
 }
 
 }  // namespace
@@ -24,12 +26,12 @@ void RequestLimits::OtherStationSet() {
 }
 
 void RequestLimits::Reserve(const FrameReserve& wanted) {
-  Rebalance(ByteCountMax, reserved_.Bytes, wanted.Bytes);
-  Rebalance(WordCountMax, reserved_.Words, wanted.Words);
-  Rebalance(RandomPointMax, reserved_.RandomPoints, wanted.RandomPoints);
-  Rebalance(DwordCountMax, reserved_.Dwords, wanted.Dwords);
-  Rebalance(FileInfoCountMax, reserved_.FileInfos, wanted.FileInfos);
-  Rebalance(ProgramInfoCountMax, reserved_.ProgramInfos, wanted.ProgramInfos);
+  ReserveRaise(ByteCountMax, reserved_.Bytes, wanted.Bytes);
+  ReserveRaise(WordCountMax, reserved_.Words, wanted.Words);
+  ReserveRaise(RandomPointMax, reserved_.RandomPoints, wanted.RandomPoints);
+  ReserveRaise(DwordCountMax, reserved_.Dwords, wanted.Dwords);
+  ReserveRaise(FileInfoCountMax, reserved_.FileInfos, wanted.FileInfos);
+  ReserveRaise(ProgramInfoCountMax, reserved_.ProgramInfos, wanted.ProgramInfos);
 }
 
 }  // namespace ztunit

@@ -29,7 +29,7 @@ class RequestLimits {
   // The main layer's limits for a target behind another station.
   void OtherStationSet();
 
-  // Keeps room free in every frame, in place of whatever was kept free before.
+  // Keeps at least this much room free in every frame, counting what is kept free already.
   void Reserve(const FrameReserve& wanted);
 
  private:

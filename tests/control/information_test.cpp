@@ -32,15 +32,20 @@ TEST_F(Information, StatusNamesKnownStatesAndRoundsTimesUp) {
   EXPECT_EQ(SentCodes(), "04 03");
 }
 
-TEST_F(Information, WorkTablesArriveWhole) {
-  const Words words = SomeWords(261);
+TEST_F(Information, CardInformationComesFromThreeTables) {
+  const Words words = SomeWords(70);
   for (const uint16_t table : {4, 5, 6}) Plc().Tables[table] = Slice(words, table, 64);
-  Plc().Tables[10] = Plc().Tables[24] = words;
-  Start("EtherPlcTnToVn");
+  Start("EtherPlcTnToVnY");
 
   Words areas[] = {Words(64), Words(64), Words(64)};
   EXPECT_EQ(CardInformationEXRead(Unit, areas[0].data(), areas[1].data(), areas[2].data()), Success);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(areas[i], Slice(words, 4 + i, 64));
+}
+
+TEST_F(Information, WorkTablesArriveWhole) {
+  const Words words = SomeWords(261);
+  Plc().Tables[10] = Plc().Tables[24] = words;
+  Start("EtherPlcTnToVn");
 
   for (const auto& [operation, count] : {std::pair{&ErrorInformationRead, 27u}, {IntProgramListDataRead, 261u}}) {
     uint32_t size = 0;

@@ -29,9 +29,6 @@ TEST_P(MainRoad, CarriesDevicesInTheClear) {
 TEST_P(MainRoad, CarriesDevicesInALoggedInSession) {
   Plc().Identity.Encrypts = true;
   Plc().Security.Users["engineer"] = {"correct horse"};
-  // The direct route leaves no room for the trailer by itself, so the controller must ask for smaller requests.
-  if (GetParam().starts_with("EtherDirect"))
-    Plc().Tables[WorkTables::Capability] = {1, 1, 0, 1800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   Start(GetParam());
   uint16_t user = 0xFFFF;
   UserSession session;

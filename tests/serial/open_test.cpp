@@ -161,7 +161,10 @@ TEST_F(SerialOpen, ConfirmationDeliversTheModel) {
   Expect("01 01 | ...").Reply("' '*16 01 00 00*12 41 00 | 01 03 11 11 22 22");
   EXPECT_EQ(Confirmation2(Unit, 1, &type, &count, words.data(), name), UNIT_E_REPLY_INVALID);
   EXPECT_EQ(type, 0u);
-  EXPECT_EQ(Confirmation(Unit, 2, &type, name), UNIT_E_MODEL_READ_OPTION);
+
+  // This layer leaves it to the controller to judge the option.
+  Expect("01 01 | 00 02").EndCode(0x4080);
+  EXPECT_EQ(Confirmation(Unit, 2, &type, name), MainEnd(0x4080));
 }
 
 }  // namespace

@@ -130,5 +130,14 @@ TEST_F(Encryption, TheEntriesRoomIsTakenFromTheLimitsOnce) {
   EXPECT_EQ(WordsPerRequest(), 960 - 31);
 }
 
+TEST_F(Encryption, DroppingASessionDoesNotLiftTheLimitsAboveTheControllers) {
+  Start();
+  SessionSet(0x21);
+  Plc().Tables[WorkTables::Capability] = {1, 1, 0, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  ASSERT_EQ(OpenInitial(Unit, &InitialRecord, 0), Success);
+  SessionSet(0xFFFF);
+  EXPECT_EQ(WordsPerRequest(), 500);
+}
+
 }  // namespace
 }  // namespace ztunit::test

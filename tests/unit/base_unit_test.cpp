@@ -25,6 +25,18 @@ TEST_F(BaseUnit, ANewUnitOfAnyRouteIsIdleAndHasTouchedNoModule) {
   DeleteUNIT(nullptr);
 }
 
+TEST_F(BaseUnit, TheCompatibleLayersOwnOperationsNeverReachALaterController) {
+  for (const char* route : {"SerialPlcTnToVn", "EtherPlcTn"}) {
+    Reset();
+    Start(route);
+    uint32_t size = 0;
+    EXPECT_EQ(ParameterRead(Unit, 0, 0, &size, nullptr), UNIT_E_NOT_SUPPORTED);
+    EXPECT_EQ(KeywordRegist(Unit, 1, 1, "", 2, "987654"), UNIT_E_NOT_SUPPORTED);
+    EXPECT_EQ(SamplingTraceTriggerON(Unit), UNIT_E_NOT_SUPPORTED);
+    EXPECT_EQ(Sent(), Lines());
+  }
+}
+
 TEST_F(BaseUnit, AnExchangeNeedsAnOpenUnitAndAFailedCloseLeavesItOpen) {
   Start();
   uint16_t word = 0;
@@ -62,7 +74,8 @@ TEST_F(BaseUnit, ThePortModulesOwnOperationsPassThrough) {
   EXPECT_EQ(PollingReceive(Unit, 9), Success);
   Port().Calls.Fail("DisconnectCom", UNIT_E_LINE_MODEM);
   EXPECT_EQ(DisconnectCom(Unit), UNIT_E_LINE_MODEM);
-  EXPECT_EQ(Port().Calls.Take(), (Lines{"ConnectCom", "SetDType 4", "RetryCountWrite 3", "PollingReceive 9", "DisconnectCom"}));
+  EXPECT_EQ(Port().Calls.Take(),
+            (Lines{"ConnectCom", "SetDType 4", "RetryCountWrite 3", "PollingReceive 9", "DisconnectCom"}));
 
   EXPECT_EQ(CommunicationResultRead(Unit, &first, &second), Success);
   EXPECT_EQ(first + second, 0u);

@@ -2,6 +2,7 @@
 
 #include "protocol/compat/work_devices.h"
 #include "protocol/end_codes.h"
+#include "protocol/main/session/encryption.h"
 #include "protocol/main/session/session.h"
 #include "protocol/request.h"
 #include "protocol/transfer.h"
@@ -19,7 +20,10 @@ Result IdentityAdopt(MainUnit& unit, Identity whenUnknown) {
   }
   ZT_TRY(result);
   unit.Session.CpuIdentity = identity;
-  return identity.HasSessionFraming() ? unit.RequestLimitsSet() : Success;
+  if (!identity.HasSessionFraming()) return Success;
+  ZT_TRY(unit.RequestLimitsSet());
+  TrailerReceiveRoomMake(unit);
+  return Success;
 }
 
 }  // namespace

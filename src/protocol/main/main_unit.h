@@ -17,6 +17,8 @@ struct CCLinkMessage;
 
 // The main protocol layer, on which every route but the two to a VnY controller stands.
 class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
+  using Base = CompatUnit;
+
  public:
   explicit ZTCommunicationUNITSerialPlcVn(const Proxies& proxies) : CompatUnit(proxies) {
     Limits.ByteCountMax = 1920;
@@ -210,6 +212,33 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   // Relays
   ZT_SERVE(GeneralControllerDataSendReceive);
   ZT_SERVE(SetRequestType);
+
+  // Only the controllers of the compatible layer have these.
+  ZT_UNSUPPORTED(CardInformationRead, 3)
+  ZT_UNSUPPORTED(ParameterRead, 4)
+  ZT_UNSUPPORTED(ParameterWrite, 4)
+  ZT_UNSUPPORTED(SamplingTraceDataRead, 4)
+  ZT_UNSUPPORTED(SamplingTraceDataWrite, 4)
+  ZT_UNSUPPORTED(StatusLatchTraceDataRead, 4)
+  ZT_UNSUPPORTED(StatusLatchTraceDataWrite, 4)
+  ZT_UNSUPPORTED(ProgramTraceDataRead, 4)
+  ZT_UNSUPPORTED(ProgramTraceDataWrite, 4)
+  ZT_UNSUPPORTED(SamplingTraceRun, 1)
+  ZT_UNSUPPORTED(ProgramTraceRun, 1)
+  ZT_UNSUPPORTED(SamplingTraceRegist, 3)
+  ZT_UNSUPPORTED(StatusLatchTraceRegist, 3)
+  ZT_UNSUPPORTED(ProgramTraceRegist, 3)
+  ZT_UNSUPPORTED(SamplingTraceResultRead, 4)
+  ZT_UNSUPPORTED(StatusLatchTraceResultRead, 4)
+  ZT_UNSUPPORTED(ProgramTraceResultRead, 4)
+  ZT_UNSUPPORTED(SamplingTraceStatusRead, 1)
+  ZT_UNSUPPORTED(StatusLatchTraceStatusRead, 1)
+  ZT_UNSUPPORTED(ProgramTraceStatusRead, 1)
+  ZT_UNSUPPORTED(SamplingTraceTriggerON, 0)
+  ZT_UNSUPPORTED(StatusLatchTraceTriggerON, 0)
+  ZT_UNSUPPORTED(ProgramTraceTriggerON, 0)
+  ZT_UNSUPPORTED(KeywordRegist, 5)
+  ZT_UNSUPPORTED(SimulationRegist, 5)
 
   // ---- The frame core ----
 

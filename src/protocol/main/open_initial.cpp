@@ -115,9 +115,7 @@ void CapabilitiesLoad(MainUnit& unit, uint32_t cpuType, WorkTableRead read) {
 }
 
 Result ForcedAuthenticationCheck(const MainUnit& unit) {
-  constexpr uint16_t OffersAuthentication = 0x10;
-  const bool unprotected =
-      (unit.Support.SupportFunction2 & OffersAuthentication) != 0 && !unit.Session.CpuIdentity.HasSessionFraming();
+  const bool unprotected = unit.Support.OffersUserAuthentication() && !unit.Session.CpuIdentity.HasSessionFraming();
   return unprotected && unit.Session.AuthenticationForce == 1 ? UNIT_E_AUTHENTICATION_UNAVAILABLE : Success;
 }
 

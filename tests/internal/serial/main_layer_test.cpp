@@ -147,7 +147,7 @@ TEST_F(MainLayer, MotionDataNeverOverrunsTheHostsRoom) {
       {head + "00 00 | 0e 01 >", UNIT_E_REPLY_INVALID, 4, "00*4"},
       {"10 02 01 10 03 '02'", UNIT_E_REPLY_SUM, 4, "00*4"},
   };
-  Start("SerialPlcTn");
+  Start("SerialPlcTnToVn");
   for (const auto& [wire, expected, length, delivered] : cases) {
     Port().AnswerWith({wire});
     ByteVector reply(4);

@@ -6,18 +6,12 @@
 namespace ztunit {
 namespace {
 
-// One try without recoveries, because a recovery sends these requests itself.
-Result HandshakeSendReceive(MainUnit& unit, Request& request) {
-  ZT_TRY(request.Finish());
-  return unit.SendReceiveOnce(request.ReplyOffset(), request.FrameLength());
-}
-
 // The controller answers only the first step with a block of its own.
 Result HandshakeCommand(MainUnit& unit, uint8_t step, const HandshakeAnswers::Block& answer,
                         HandshakeAnswers::Block* reply) {
   Request request(unit, command::Handshake);
   request.U16(step).Put(answer);
-  ZT_TRY(HandshakeSendReceive(unit, request));
+  ZT_TRY(request.ExchangeOnce());
   return reply != nullptr ? request.Reply().Skip(2).Read(*reply) : Success;
 }
 
@@ -40,7 +34,6 @@ Result ModelConfirm(MainUnit& unit, uint32_t option, uint32_t& cpuType, char* mo
 }  // namespace
 
 Result CpuModelReadEx(MainUnit& unit, uint32_t option, ModelReport& report) {
-  ZT_TRY(ModelReadOptionCheck(option));
   Request request(unit, command::CpuModelRead);
   request.U8(0).U8(option);
   ZT_TRY(request.Exchange());
@@ -48,10 +41,9 @@ Result CpuModelReadEx(MainUnit& unit, uint32_t option, ModelReport& report) {
 }
 
 Result CpuModelReadExOnce(MainUnit& unit, uint32_t option, ModelReport& report) {
-  ZT_TRY(ModelReadOptionCheck(option));
   Request request(unit, command::CpuModelRead);
   request.U8(0).U8(option);
-  ZT_TRY(HandshakeSendReceive(unit, request));
+  ZT_TRY(request.ExchangeOnce());
   return ExtendedModelReportRead(request.Reply(), report);
 }
 
@@ -71,7 +63,7 @@ Result MainUnit::Confirmation2(uint32_t option, uint32_t* cpuType, uint8_t* word
 Result MainUnit::AccessCodeSend() {
   Request request(*this, command::AccessCode);
   AccessCodeWrite(*this, request, Model.CpuModelCode);
-  return HandshakeSendReceive(*this, request);
+  return request.ExchangeOnce();
 }
 
 Result AccessHandshakeRepeat(MainUnit& unit) {

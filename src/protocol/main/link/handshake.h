@@ -1,5 +1,5 @@
 // How the main layer learns who the controller is and proves itself to it. The handshakes are for the connected
-// station, which the caller addresses.
+// station, which the caller addresses, and get one try without recoveries, because a recovery sends them itself.
 #pragma once
 
 #include "protocol/link_check.h"

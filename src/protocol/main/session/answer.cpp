@@ -20,9 +20,8 @@ Result AuthenticationAnswer(MainUnit& unit, uint16_t modelCode, ChallengeView ch
 
   Request request(unit, command::AuthenticationAnswer);
   request.Put(answer);
-  ZT_TRY(request.Finish());
   // Once only: this is itself part of the recoveries.
-  return unit.SendReceiveOnce(request.ReplyOffset(), request.FrameLength());
+  return request.ExchangeOnce();
 }
 
 }  // namespace ztunit

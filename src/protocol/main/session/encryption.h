@@ -13,4 +13,8 @@ Result EncryptedResponseCheck(MainUnit& unit);
 // Keeps the room of the session's entries out of the per-request limits.
 Result TrailerLimitsAdjust(MainUnit& unit);
 
+// On a route that does not do that, a full reply with its entries outgrows one receive on Ethernet, and what a datagram
+// has beyond the room is lost. Such a route gets the whole buffer for its receives.
+void TrailerReceiveRoomMake(MainUnit& unit);
+
 }  // namespace ztunit

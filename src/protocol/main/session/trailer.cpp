@@ -4,6 +4,13 @@
 #include "protocol/main/session/encryption.h"
 
 namespace ztunit {
+namespace {
+
+// Bytes that the entries of the framing, and those of a logged-in user, take from a frame.
+constexpr uint32_t FramingRoom = 42;
+constexpr uint32_t SessionRoom = 20;
+
+}  // namespace
 
 Result AesKeyGet(KeyStore& keys, uint8_t number, AesKey& key) {
   ByteView table;
@@ -38,8 +45,6 @@ Result HeaderPositionsGet(MainUnit& unit, HeaderPositions& positions) {
 }
 
 Result TrailerLimitsAdjust(MainUnit& unit) {
-  constexpr uint32_t FramingRoom = 42;
-  constexpr uint32_t SessionRoom = 20;
   const uint32_t room =
       (unit.Session.CpuIdentity.HasSessionFraming() ? FramingRoom : 0) + (unit.Session.User.IsHeld() ? SessionRoom : 0);
   unit.Limits.Reserve({.Bytes = room,
@@ -49,6 +54,11 @@ Result TrailerLimitsAdjust(MainUnit& unit) {
                        .FileInfos = room != 0,
                        .ProgramInfos = DivideUp(room, 22)});
   return Success;
+}
+
+void TrailerReceiveRoomMake(MainUnit& unit) {
+  constexpr uint32_t HeadRoom = 64;  // the least that any link's receive has beyond the data
+  if (unit.ReceiveSizeMax < HeadRoom + unit.Limits.ByteCountMax + FramingRoom) unit.ReceiveSizeMax = unit.BufferSize();
 }
 
 }  // namespace ztunit
