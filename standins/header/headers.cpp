@@ -198,7 +198,16 @@ STANDIN_ENTRY void HeaderMakeVnYSend(HeaderStandin* header, uint8_t* frame, uint
               {.Frame = frame, .Length = length, .Kind = Form::VnYSend, .Network = network, .Station = station});
 }
 
-STANDIN_ENTRY Result HeaderChangeDS(HeaderStandin* header, uint32_t station, uint8_t*) {
+// Only for envelopes with no DLE up to the station, and none in its place.
+STANDIN_ENTRY Result HeaderChangeDS(HeaderStandin* header, uint32_t station, uint8_t* frame) {
+  const Link& link = header->Serves;
+  frame[link.FormOffset() + 2] = static_cast<uint8_t>(station);
+  if (link.Doubles()) {
+    ByteVector body;
+    uint8_t* at = frame + 2;
+    for (; at[0] != Dle || at[1] != Etx; at += at[0] == Dle ? 2 : 1) body.push_back(*at);
+    std::ranges::copy(DleFooter(body), at);
+  }
   return header->Calls.Record(__func__, {station});
 }
 

@@ -1,0 +1,190 @@
+#include "pair/pair_test.h"
+
+namespace ztunit::test {
+namespace {
+
+// Stations 4 and 5 of network 2 are a pair on Ethernet, stations 8 and 9 of network 3 one on a controller network.
+TransientPathRecord Paths(const char* ethernetHead = "04 03") {
+  TransientPathRecord record{};
+  const ByteVector bytes =
+      Hex(std::string("03 00 02 2b 00 00 | ") + ethernetHead +
+          " 00*4 02 04 00*4 00*4 02 07 00*4 | 00*20 | 00*4 02 04 01 00 a8 c0 00*4 02 05 fe ff ff ff | 00*20"
+          " | 01 01 00*4 03 08 00*4 03 09");
+  std::copy(bytes.begin(), bytes.end(), record.Bytes);
+  return record;
+}
+
+class PairControl : public PairTest {
+ protected:
+  void StartFailover(std::string_view route, uint16_t destination = 976) {
+    Parameter.NetworkNumber = 2;
+    Parameter.StationNumber = 4;
+    Parameter.ModuleIoNumber = destination;
+    Start(route);
+    ASSERT_EQ(TransientPathInformationSet(Unit, Paths()), Success);
+    ASSERT_EQ(RedundantAttributeSet(Unit, 2, 0), Success);
+  }
+
+  std::string StationsRead() const {
+    std::string stations;
+    for (const Command& command : Commands()) {
+      if (command.Code == 0x0401) stations += std::to_string(command.To.Station);
+    }
+    return stations;
+  }
+};
+
+TEST_F(PairControl, OnEveryLinkAFailedRequestMovesTheUnitToThePartner) {
+  for (const std::string_view route : AllRoutes()) {
+    if (!route.ends_with("VnKR")) continue;
+    for (const bool encrypted : {false, true}) {
+      SCOPED_TRACE(std::string(route) + (encrypted ? ", encrypted" : ""));
+      Reset();
+      Plc().Identity.Encrypts = encrypted;
+      Plc().Devices.Set("D16", {0x1010});
+      StartFailover(route);
+
+      uint16_t word = 0;
+      int32_t points = 0;
+      Expect("04 01 | a8 00 10 00 00 00 01 00").To(2, 4, 976).EndCode(0xC059);
+      Expect("04 01 | a8 00 10 00 00 00 01 00").To(2, 5, 976);
+      EXPECT_EQ(DeviceRead(Unit, Name("D16"), 1, &points, &word), Success);
+      EXPECT_EQ(word, 0x1010);
+      const std::vector<Command> tries = Commands();
+      EXPECT_EQ(tries.front().Serial == tries.back().Serial, route == "EtherHmiTnToVnKR");
+
+      Port().Calls.Fail(route.starts_with("EtherDirect") ? "BroadCastDataReceive" : "DataReceive", UNIT_E_LINE_TIMEOUT);
+      On("04 01 ...").Reply([](const Command& command) {
+        return command.To.Station == 5 ? Refusal(0xF111) : Answer().U16(1);
+      });
+      EXPECT_EQ(WordRead(), Success);
+      EXPECT_TRUE(StationsRead().ends_with("54")) << "and back";
+      EXPECT_EQ(TakeFaults(), Lines());
+    }
+  }
+}
+
+TEST_F(PairControl, OnlyALostStationIsLeftAndOnlyForAKnownPartner) {
+  const struct {
+    uint16_t Destination, EndCode;
+    const char* Table;
+    const char* Stations;
+  } cases[] = {{979, 0x4245, "04 03", "4445"}, {979, 0x4248, "04 03", "444"}, {979, 0x4031, "04 03", "4"},
+               {979, 0x0002, "04 03", "4"},    {980, 0xC059, "04 03", "4"},   {976, 0xB001, "05 03", "47"},
+               {976, 0xB001, "04 02", "4"},    {976, 0xB001, "04 05", "4"}};
+  for (const auto& row : cases) {
+    Reset();
+    StartFailover("EtherPlcTnToVnKR", row.Destination);
+    EXPECT_EQ(TransientPathInformationSet(Unit, Paths(row.Table)), Success);
+    On("04 01 ...").EndCode(row.EndCode);
+    EXPECT_EQ(WordRead(), MainEnd(row.EndCode));
+    EXPECT_EQ(StationsRead(), row.Stations);
+  }
+
+  Reset();
+  StartFailover("EtherHmiTnToVnKR");
+  EXPECT_EQ(TransientPathInformationSet(Unit, {}), Success);
+  At(1).EndCode(0x0002);
+  EXPECT_EQ(WordRead(), Success);
+  EXPECT_EQ(StationsRead(), "44");
+  EXPECT_EQ(Clock.Sleeps, std::vector<uint32_t>{500});
+
+  EXPECT_EQ(RedundantAttributeSet2(Unit, 2, 1, -1), UNIT_E_NEGATIVE_COUNT);
+  EXPECT_EQ(RedundantAttributeSet2(Unit, 2, 1, 3), Success);
+  At(1).EndCode(0x0002);
+  EXPECT_EQ(WordRead(), MainEnd(0x0002));
+}
+
+TEST_F(PairControl, TheTablesArriveWholeAndAreListed) {
+  StartFailover("SerialPlcTnToVnKR");
+  TransientPathEthernet ethernet[ZT_TRANSIENT_PATH_MAX];
+  TransientPathXnetP xnet[ZT_TRANSIENT_PATH_MAX];
+  uint32_t count = 0;
+  EXPECT_EQ(TransientPathInformationEthernetGet(Unit, ethernet, &count), Success);
+  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(ToHex(RecordBytes(ethernet)), Like("02 00*3 02 04 '192.168.0.1' 00*5 02 05 '255.255.255.254' 00 00*120"));
+  EXPECT_EQ(TransientPathInformationXnetPGet(Unit, xnet, &count), Success);
+  EXPECT_EQ(ToHex(RecordBytes(xnet)), Like("00*4 03 08 03 09 00*24"));
+
+  EXPECT_EQ(TransientPathInformationRefresh(Unit, 1), Success);
+  EXPECT_EQ(TransientPathInformationRefresh(Unit, 2), UNIT_E_MODE);
+  EXPECT_EQ(SentCodes(), "");
+  EXPECT_EQ(TransientPathInformationRefresh(Unit, 3), Success);
+  EXPECT_EQ(TransientPathInformationXnetPGet(Unit, xnet, &count), Success);
+  EXPECT_EQ(count, 0u);
+
+  // The last pair of a table in the last position ends two bytes before the record does.
+  TransientPathRecord record{{4, 0, 0, 0, 124}};
+  std::copy_n(Hex("08 04 00*40 02 04 00*4 02 3f").data(), 50, record.Bytes + 250);
+  EXPECT_EQ(TransientPathInformationSet(Unit, record), Success);
+  Forget();
+  At(1).EndCode(0xE001);
+  EXPECT_EQ(WordRead(), Success);
+  EXPECT_EQ(StationsRead(), "463");
+
+  Plc().Tables[WorkTables::TransientPath][150] = 0xBEEF;
+  EXPECT_EQ(TransientPathInformationGet(Unit, &record), Success);
+  EXPECT_EQ(record.Bytes[301], 0xBE);
+}
+
+TEST_F(PairControl, ANewDestinationStaysOnlyIfItCanBeInitialised) {
+  StartPair();
+  EXPECT_EQ(TransientPathChange(Unit, 981), UNIT_E_TRANSIENT_PATH);
+  EXPECT_EQ(TransientPathChange(Unit, Connected), Success);
+  EXPECT_EQ(SentCodes(), "");
+
+  At(1).EndCode(0x4031);
+  EXPECT_EQ(TransientPathChange(Unit, NotConnected), MainEnd(0x4031));
+  EXPECT_EQ(Turns("01 01"), "01 01 other, 01 01 own");
+  EXPECT_EQ(TransientPathChange(Unit, NotConnected), Success);
+  EXPECT_EQ(PresentDestination(), NotConnected);
+}
+
+TEST_F(PairControl, SystemChangeAndDriveCopyReportTheControllersErrors) {
+  Parameter.ModuleIoNumber = 976;
+  StartPair();
+  Expect("10 8c | 81 00").To(0, 255, NotConnected);
+  EXPECT_EQ(SystemChange(Unit, 1, 2, 128), Success);
+  EXPECT_EQ(SystemChange(Unit, 0, 1, 0), UNIT_E_SYSTEM_CHANGE_ARG);
+  EXPECT_EQ(SystemChange(Unit, 0, 0, 1), UNIT_E_MODE);
+
+  const auto changeResult = [&](const char* reply) {
+    Expect("08 d3 |").Reply(reply);
+    uint32_t done = 9, state = 9;
+    const Result result = SystemChangeResultRead(Unit, &done, &state);
+    return std::tuple(result, done, state);
+  };
+  EXPECT_EQ(changeResult("0e 00*13 01"), std::tuple(Success, 1u, 12u));
+  EXPECT_EQ(changeResult("0e 00 41 42 00*11"), std::tuple(MainEnd(0x4241), 0u, 0u));
+  EXPECT_EQ(changeResult("01 00*13"), std::tuple(UNIT_E_REPLY_INVALID, 9u, 9u));
+
+  Plc().Devices.Set("SM1597", {1});
+  Expect("18 b0 |").To(0, 255, 976);
+  EXPECT_EQ(RedundantDriveCopy(Unit), Success);
+  EXPECT_EQ(Plc().Devices.Get("SM1597", 1), Words{0});
+  uint32_t status = 0, first = 0, second = 0;
+  Expect("18 f0 |").Reply("00 00 32 07 47 42");
+  EXPECT_EQ(RedundantDriveCopyResultRead(Unit, &status, &first, &second), MainEnd(0x4247));
+  EXPECT_EQ(std::tuple(status, first, second), std::tuple(1u, 0x32u, 7u));
+}
+
+TEST_F(PairControl, NetworkTestsRunFromTheConnectedSystem) {
+  Plc().Tables[WorkTables::Stations] = {1, 1, 0x0C, 0, 3, 0, 8};
+  Parameter.ModuleIoNumber = NotConnected;
+  StartPair();
+  Other.Tables[WorkTables::Stations][6] = 9;
+  const uint32_t own = 255;
+  Expect("01 15 | 00*4 00 01 00*30").To(3, 8, NotConnected);
+  EXPECT_EQ(NetworkTestXnetK(Unit, 1, 1, &own, 1, 1), Success);
+
+  uint32_t length = 0;
+  Expect("02 02 |").To(3, 20, NotConnected);
+  EXPECT_EQ(StationMonitorXnetK(Unit, 1, 20, &length, nullptr), Success);
+  EXPECT_EQ(CommunicationTest(Unit, 3, 1, 0, "", 1, 0, &length, nullptr), UNIT_E_TARGET_980);
+  EXPECT_EQ(TransientPathChange(Unit, 977), Success);
+  Expect("02 40 ...").To(3, 1, 977);
+  EXPECT_EQ(CommunicationTest(Unit, 3, 1, 0, "", 1, 0, &length, nullptr), Success);
+}
+
+}  // namespace
+}  // namespace ztunit::test

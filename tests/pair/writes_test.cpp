@@ -1,0 +1,183 @@
+#include "pair/pair_test.h"
+
+namespace ztunit::test {
+namespace {
+
+using PairWrites = PairTest;
+using Half = std::pair<uint32_t, uint32_t>;
+
+TEST_F(PairWrites, DevicesAndFilesReachOneSystemAfterTheOther) {
+  StartPair();
+  EXPECT_EQ(WordWrite(7), Success);
+  EXPECT_EQ(Turns(), "14 01 other, 14 01 own");
+
+  const Words words = SomeWords(3);
+  const DeviceMemoryEntry runs[] = {{{"D10"}, 2}, {{"D20"}, 1}};
+  StatusInitialize(Unit, 0);
+  Expect("14 01 | a8 00 0a ...").Times(2);
+  Expect("14 01 | a8 00 14 ...").Run([&] { EXPECT_EQ(Progress(), 50u); });
+  EXPECT_EQ(DeviceMemoryWrite(Unit, 2, runs, words.data()), Success);
+
+  const ByteVector data = SomeBytes(5000);
+  EXPECT_EQ(FileWrite(Unit, 0, "NOTE", FILE_TYPE_VCD, 5000, data.data()), Success);
+  EXPECT_EQ(ParameterWrite2(Unit, 0, "PARAM", 0, 10, data.data()), Success);
+  for (standin::Controller* system : {&Other, &Plc()}) {
+    EXPECT_EQ(system->Devices.Get("D20", 1), Words{words[2]});
+    EXPECT_EQ(system->Drives.Contents(0, "NOTE.VCD"), data);
+    EXPECT_EQ(system->Drives.Contents(0, "PARAM.VPA").size(), 10u);
+  }
+
+  StatusInitialize(Unit, 0);
+  Forget();
+  At(4).Run([&] { EXPECT_EQ(Progress(), 50u); });
+  EXPECT_EQ(FileDelete(Unit, 0, "NOTE", FILE_TYPE_VCD), Success);
+  EXPECT_EQ(Turns(), "18 22 other, 18 22 own");
+  EXPECT_EQ(Progress(), 100u);
+}
+
+TEST_F(PairWrites, TheAttributeAndTheModeSayWhetherBothAreWritten) {
+  const struct {
+    uint32_t Attribute;
+    uint16_t Separated, Single;
+    bool Both;
+  } cases[] = {{0, 0, 0, true}, {0, 1, 0, false}, {1, 1, 0, true}, {1, 1, 1, false}, {2, 0, 0, false}};
+  StartPair();
+  for (const auto& row : cases) {
+    Plc().Devices.Set("SM1510", {row.Separated, 1, 0, row.Single});
+    EXPECT_EQ(RedundantAttributeSet(Unit, row.Attribute, 1), Success);
+    EXPECT_EQ(WordWrite(1), Success);
+    EXPECT_EQ(Turns(), row.Both ? "14 01 other, 14 01 own" : "14 01 own");
+  }
+  EXPECT_EQ(RedundantAttributeSet(Unit, 3, 2), UNIT_E_REDUNDANT_ARG);
+  EXPECT_EQ(RedundantAttributeSet(Unit, 0, 2), UNIT_E_REDUNDANT_ARG2);
+  EXPECT_EQ(RedundantAttributeSet2(Unit, 0, 0, 0), UNIT_E_NOT_SUPPORTED);
+
+  Plc().Devices.Set("SM1510", {0, 1, 1, 0});
+  EXPECT_EQ(RedundantAttributeSet(Unit, 0, 1), Success);
+  EXPECT_EQ(WordWrite(1), UNIT_E_REDUNDANT_STATE);
+}
+
+TEST_F(PairWrites, AReadGoesToTheSystemThatTheDestinationNames) {
+  for (const auto& [destination, io] :
+       {std::pair<uint16_t, uint16_t>{976, NotConnected}, {977, Connected}, {978, 978}, {1023, Connected}}) {
+    Reset();
+    Parameter.ModuleIoNumber = destination;
+    StartPair();
+    uint32_t size = 0;
+    EXPECT_EQ(ProgramSizeRead(Unit, 0, "MAIN", &size), Success);
+    EXPECT_EQ(Commands().back().To.Io, io);
+    EXPECT_EQ(WordWrite(1), Success);
+    EXPECT_EQ(PresentDestination(), destination);
+  }
+}
+
+TEST_F(PairWrites, AChangeDuringRunTakesEachStepOnBothBeforeTheNext) {
+  StartPair("SerialPlcTnToVnKR", 0);
+  Other.Drives.Put(0, "MAIN.VPG", ProgramImage(Steps, 4));
+  EXPECT_EQ(Change(1), MainEnd(0x408A)) << "only the first system has room";
+  EXPECT_EQ(Turns("17"), "17 01 other, 17 01 own, 17 02 other, 17 02 own, 17 01 other, 17 01 own");
+  EXPECT_EQ(Failure(), Half(977, 978));
+
+  Other.Drives.Put(0, "MAIN.VPG", ProgramImage(Steps));
+  EXPECT_EQ(Change(3, 0, 3), Success);
+  EXPECT_EQ(Failure(), Half(0, 0));
+  EXPECT_EQ(Turns("18 2d"), "18 2d other, 18 2d own");
+  for (standin::Controller* system : {&Other, &Plc()}) {
+    EXPECT_EQ(system->Drives.Contents(0, "MAIN.VPG"), ProgramImage(StepsWith(10, 1, New), 8));
+    EXPECT_EQ(system->Drives.Find(0, "MAIN.VPG")->Date, Today);
+  }
+}
+
+TEST_F(PairWrites, BlocksAndSignalsMustSuitBothSystems) {
+  StartPair();
+  const Words signals(33);
+  const auto withSignals = [&](uint32_t words) {
+    return ProgramRunWriteSignal(Unit, 0, "MAIN", Old.data(), 10, 1, New.data(), 2, 0, 0, 0, 1, 1, 0, 2, words,
+                                 signals.data(), 1);
+  };
+  EXPECT_EQ(withSignals(33), UNIT_E_SIZE);
+  Other.Tables[WorkTables::Support][5] = 0x100;
+  EXPECT_EQ(withSignals(32), UNIT_E_CPU_FUNCTION);
+  Plc().Tables[BlockTable][2] = 1;
+  EXPECT_EQ(ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 1, 1, 0), UNIT_E_BLOCK_COUNT);
+  Plc().Tables[BlockTable] = {0x0A57, 0, 64, 2};
+  EXPECT_EQ(ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 1, 1, 0), UNIT_E_SIZE);
+  EXPECT_EQ(Turns("17"), "");
+}
+
+TEST_F(PairWrites, AWholeProgramGoesThroughATemporaryFileWhileEitherSystemRuns) {
+  StartPair();
+  const ByteVector image = ProgramImage(StepsAt(0, 100));
+  Plc().Devices.Set("SD203", {2});
+  EXPECT_EQ(WholeWrite(image, 0, 1), UNIT_E_CPU_RUNNING);
+  Expect("17 13 | 00 ...").EndCode(0x4166);
+  Expect("17 13 | 01 ...");
+  EXPECT_EQ(WholeWrite(image, 0), Success);
+  EXPECT_EQ(Turns("17"), "17 13 other, 17 13 other, 17 13 own, 17 14 other, 17 14 own");
+  EXPECT_EQ(Other.Drives.Contents(0, "MAIN.VPG"), image);
+  EXPECT_EQ(Main().Data, image);
+
+  Drives().FreeSize[0] = 10;
+  EXPECT_EQ(WholeWrite(image, 0), UNIT_E_NO_DRIVE) << "no card is tried for the second system";
+  Other.Drives.FreeSize[0] = 10;
+  EXPECT_EQ(ProgramWriteSignal(Unit, 0, "MAIN", image.size(), image.data(), 0, -1, 0, 3, 2, 1, "ab", 1, 16),
+            UNIT_E_DRIVE_SPACE);
+  Forget();
+  EXPECT_EQ(WholeWrite(image, 10), Success);
+  EXPECT_EQ(Turns("18 2d"), "18 2d other, 18 2d own");
+
+  Other.Devices.Set("SD203", {2});
+  EXPECT_EQ(WholeWrite(image, 0, 1), Success);
+  EXPECT_EQ(Turns("17"), "");
+}
+
+TEST_F(PairWrites, WhicheverRequestFailsItsHalfIsNamedAndNothingStaysOpen) {
+  const ByteVector data = SomeBytes(2500), image = ProgramImage(StepsAt(0, 500));
+  const std::pair<const char*, std::function<Result()>> writes[] = {
+      {"device", [&] { return WordWrite(1); }},
+      {"file", [&] { return FileWrite(Unit, 0, "NOTE", FILE_TYPE_VPA, 2500, data.data()); }},
+      {"program", [&] { return WholeWrite(image, 0); }},
+      {"program with signals",
+       [&] { return ProgramWriteSignal(Unit, 0, "MAIN", image.size(), image.data(), 0, -1, 0, 3, 2, 1, "ab", 1, 16); }},
+      {"change", [&] { return Change(3, 0); }},
+      {"blocks", [&] { return ProgramBlockRunWriteSignal(Unit, 0, "MAIN", 2, Blocks, 1, 1, 0, 2, 1, "ab", 1); }},
+      {"scattered", [&] { return ProgramRandomRunWrite(Unit, 0, "MAIN", 2, data.data()); }},
+  };
+  const auto fresh = [&] {
+    Reset();
+    Parameter.ModuleIoNumber = 978;
+    StartPair();
+    On("18 33 ...").Reply("02 00");
+  };
+  for (const auto& [name, write] : writes) {
+    fresh();
+    ASSERT_EQ(write(), Success) << name;
+    const std::vector<Command> commands = Commands();
+    for (uint32_t n = 0; n < commands.size(); ++n) {
+      const Command& failing = commands[n];
+      SCOPED_TRACE(name + (": " + failing.Text().substr(0, 40)) + " to " + failing.To.Text());
+      fresh();
+      At(n + 1).EndCode(0x4031);
+      const Result result = write();
+
+      // A search for a former stamp, and the model read of the memory check, may fail.
+      if (result == Success) {
+        EXPECT_TRUE(failing.Code == 0x1811 || failing.Code == 0x0101);
+        EXPECT_EQ(Failure(), Half(0, 0));
+      } else if (failing.Code == 0x0403 || failing.Text().starts_with("04 01 | a9 00 cb")) {
+        EXPECT_EQ(Failure(), Half(0, 0)) << "nothing has been written yet";
+      } else {
+        EXPECT_EQ(result, MainEnd(0x4031));
+        EXPECT_EQ(Failure(), failing.To.Io == NotConnected ? Half(976, 979) : Half(977, 978));
+      }
+      for (standin::Controller* system : {&Other, &Plc()}) {
+        EXPECT_TRUE(system->Drives.Idle() || failing.Code == 0x182A);
+        EXPECT_TRUE(!system->Drives.Find(0, "MAIN.$$$") || failing.Code == 0x1822);
+      }
+      EXPECT_EQ(PresentDestination(), 978);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ztunit::test
