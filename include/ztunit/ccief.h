@@ -14,16 +14,21 @@ ZT_API ZtResult ConfigurationMonitorInformationGetCCIEF(ZtUnit* unit, uint32_t m
 ZT_API ZtResult ConfigurationMonitorInformationGetCCIEF2(ZtUnit* unit, uint32_t module, uint32_t* length, void* data);
 ZT_API ZtResult ConfigurationMonitorInformationGetCCIEF3(ZtUnit* unit, uint32_t module, uint32_t* length, void* data);
 ZT_API ZtResult ConfigurationMonitorInformationGetCCIEFAll(ZtUnit* unit, uint32_t module, uint32_t* length, void* data);
-ZT_API ZtResult ConfigurationMonitorInformationGetCCIEFAll2(ZtUnit* unit, uint32_t module, uint32_t* length, void* data);
-ZT_API ZtResult ConfigurationMonitorInformationGetCCIEFAll3(ZtUnit* unit, uint32_t module, uint32_t* length, void* data);
+ZT_API ZtResult ConfigurationMonitorInformationGetCCIEFAll2(ZtUnit* unit, uint32_t module, uint32_t* length,
+                                                            void* data);
+ZT_API ZtResult ConfigurationMonitorInformationGetCCIEFAll3(ZtUnit* unit, uint32_t module, uint32_t* length,
+                                                            void* data);
 ZT_API ZtResult DisconnectStationGetCCIEF(ZtUnit* unit, uint32_t module, uint32_t* length, void* data);
 ZT_API ZtResult NetworkCreationGetCCIEF(ZtUnit* unit, uint32_t module, uint32_t* length, void* data);
 ZT_API ZtResult NetworkCreationGetCCIEF2(ZtUnit* unit, uint32_t module, uint32_t* length, void* data);
 
 /* One station's state. The second form asks the module about it; the others ask the station itself. */
-ZT_API ZtResult SelectStInformationGetCCIEF(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t* length, void* data);
-ZT_API ZtResult SelectStInformationGetCCIEF2(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t* length, void* data);
-ZT_API ZtResult SelectStInformationGetCCIEFEX(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t* length, void* data);
+ZT_API ZtResult SelectStInformationGetCCIEF(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t* length,
+                                            void* data);
+ZT_API ZtResult SelectStInformationGetCCIEF2(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t* length,
+                                             void* data);
+ZT_API ZtResult SelectStInformationGetCCIEFEX(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t* length,
+                                              void* data);
 
 /* The stations' aliases. `data` has ZT_CCIEF_ALIAS_SIZE bytes, and neither output may be null. */
 ZT_API ZtResult AliasInfoGetCCIEF(ZtUnit* unit, uint32_t module, uint32_t* length, void* data);
@@ -35,11 +40,14 @@ ZT_API ZtResult DeleteDisconnectStationCCIEF(ZtUnit* unit, uint32_t module);
 ZT_API ZtResult EventHistoryClearCCIEF(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t selection);
 
 /* The two counts of a station's event history. */
-ZT_API ZtResult CountEventHistoryGetCCIEF(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t* count1, uint32_t* count2);
-ZT_API ZtResult CountEventHistoryGetCCIEF2(ZtUnit* unit, uint32_t module, uint32_t station, uint8_t value, uint32_t* count1, uint32_t* count2);
+ZT_API ZtResult CountEventHistoryGetCCIEF(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t* count1,
+                                          uint32_t* count2);
+ZT_API ZtResult CountEventHistoryGetCCIEF2(ZtUnit* unit, uint32_t module, uint32_t station, uint8_t value,
+                                           uint32_t* count1, uint32_t* count2);
 
 /* The events that two 16-bit values select. */
-ZT_API ZtResult EventHistoryContentsGetCCIEF(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t value1, uint32_t value2, uint32_t* length, void* data);
+ZT_API ZtResult EventHistoryContentsGetCCIEF(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t value1,
+                                             uint32_t value2, uint32_t* length, void* data);
 
 /* The 6 bytes that say which events a station records. */
 ZT_API ZtResult EventHistorySettingSetCCIEF(ZtUnit* unit, uint32_t module, uint32_t station, const void* setting);
@@ -57,6 +65,7 @@ ZT_API ZtResult TempErrorInvalidStationSetCCIEF(ZtUnit* unit, uint32_t module, u
 ZT_API ZtResult CableTestCCIEF(ZtUnit* unit, uint32_t module, uint32_t station, uint32_t* length, void* data);
 
 /* As NetworkTestXnetK; in the list, station 0 stands for the master. */
-ZT_API ZtResult NetworkTestCCIEF(ZtUnit* unit, uint32_t module, uint32_t mode, const uint32_t* stations, int32_t count, uint32_t subMode);
+ZT_API ZtResult NetworkTestCCIEF(ZtUnit* unit, uint32_t module, uint32_t mode, const uint32_t* stations, int32_t count,
+                                 uint32_t subMode);
 
 #endif

@@ -41,12 +41,15 @@ TEST_F(CCLink, AMessagesAnswerStaysInsideTheHostsBuffer) {
   Words out(5);
   ByteVector reply(ZT_CCLINK_MESSAGE_SIZE, 0xEE);
   Expect("0b e6 | 07 00 03 00 02 00 'hi'").Reply("01 00 02 00 03 00 ff ff 02 00 'ok'");
-  EXPECT_EQ(CCLinkMessageTransmitSendReceive(Unit, 2, 7, 3, 2, "hi", &out[0], &out[1], &out[2], &out[3], &out[4], reply.data()), Success);
+  EXPECT_EQ(CCLinkMessageTransmitSendReceive(Unit, 2, 7, 3, 2, "hi", &out[0], &out[1], &out[2], &out[3], &out[4],
+                                             reply.data()),
+            Success);
   EXPECT_EQ(out, (Words{1, 2, 3, 0xFFFF, 2}));
   EXPECT_EQ(reply, Like("'ok' 00*253"));
 
   Expect("0b e7 | 07 00 03 00").Reply("00*6 ff ff 00 01 11*256");
-  EXPECT_EQ(CCLinkMessageTransmitResultRead(Unit, 2, 7, 3, &out[0], &out[1], &out[2], &out[3], &out[4], reply.data()), UNIT_E_REPLY_INVALID);
+  EXPECT_EQ(CCLinkMessageTransmitResultRead(Unit, 2, 7, 3, &out[0], &out[1], &out[2], &out[3], &out[4], reply.data()),
+            UNIT_E_REPLY_INVALID);
 
   const ByteVector tooLong(5000);
   Forget();

@@ -16,7 +16,6 @@ class DiagnosticsTest : public UnitTest {
     Start(route);
   }
 
-
   void ExpectRouteBack() {
     Expect("04 01 | a8 ...").To(0, 255);
     int32_t points = 0;

@@ -41,7 +41,9 @@ TEST_F(Vru1, ParamAloneMakesAVolumeOfOneFileAndReachesTheCpuModule) {
   StatusInitialize(Unit, 0);
   ASSERT_EQ(Write("param.vpa", param), Success);
   ASSERT_EQ(Image.size(), 131072u);
-  EXPECT_EQ(At(0, 1536), Like("eb 3e 90 'KORVEN02' 00 02 08 01 00 01 00 01 00 01 f8 02 00 08 00 02 00 00*484 | f8 ff ff ff 0f 00*1019"));
+  EXPECT_EQ(
+      At(0, 1536),
+      Like("eb 3e 90 'KORVEN02' 00 02 08 01 00 01 00 01 00 01 f8 02 00 08 00 02 00 00*484 | f8 ff ff ff 0f 00*1019"));
   EXPECT_EQ(At(1536, 96), Like("'PARAM   VPA' 20 00*10 bd 68 5d 58 02 00 0e 00 00 00 | e5*32 | 00 e5*31"));
   EXPECT_EQ(At(5664, 64), Like("00 e5*63"));
   EXPECT_EQ(At(9728, 16), Like(ToHex(param) + " e5 e5"));

@@ -31,7 +31,6 @@ Result LinkTest::Make(uint32_t mode, int32_t station, uint32_t subMode, uint8_t 
   }
   ZT_TRY(SubModeCheck(subMode));
 
-
   constexpr uint16_t ThirdTest = 0x80;
   if (subMode == 2) Registers[0] |= ThirdTest;
   Relays[subMode == 2 ? 2 : subMode + (own ? 0 : 2)] = 1;
@@ -65,7 +64,8 @@ Result ChannelOrdinalGet(CompatUnit& unit, uint32_t channel, uint32_t& ordinal) 
   return Success;
 }
 
-Result LinkRegistersWrite(CompatUnit& unit, const std::string& module, uint32_t first, std::span<const uint16_t> words) {
+Result LinkRegistersWrite(CompatUnit& unit, const std::string& module, uint32_t first,
+                          std::span<const uint16_t> words) {
   const std::string text = DeviceName(module, "SW", first);
   const ZtString name{text.c_str()};
   int32_t points = 0;

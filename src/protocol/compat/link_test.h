@@ -14,8 +14,8 @@ namespace ztunit {
 using LinkRelays = std::array<uint16_t, 4>;
 
 struct LinkTest {
-  static constexpr uint32_t HoldTime = 100;     // milliseconds
-  static constexpr uint32_t ModuleSpan = 512;   // link devices per module, where no parameter says otherwise
+  static constexpr uint32_t HoldTime = 100;    // milliseconds
+  static constexpr uint32_t ModuleSpan = 512;  // link devices per module, where no parameter says otherwise
   static constexpr uint32_t ResultRelays = 0x40;
 
   std::array<uint16_t, 5> Registers{};

@@ -13,7 +13,9 @@ constexpr uint16_t UsableFlags = 0x0C;
 
 }  // namespace
 
-Result NetworkModuleTable::Read(CompatUnit& unit, uint32_t wordMax) { return WorkTableLoad(unit, work_table::NetworkModules, wordMax, bytes_); }
+Result NetworkModuleTable::Read(CompatUnit& unit, uint32_t wordMax) {
+  return WorkTableLoad(unit, work_table::NetworkModules, wordMax, bytes_);
+}
 
 uint32_t NetworkModuleTable::Count() const { return Reader(bytes_).U16(); }
 

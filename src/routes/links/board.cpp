@@ -4,9 +4,9 @@
 
 #include "protocol/exchange.h"
 #include "protocol/finishing.h"
+#include "protocol/main/link/exchanges.h"
 #include "protocol/main/link/finishers.h"
 #include "protocol/main/session/encryption.h"
-#include "protocol/main/link/exchanges.h"
 #include "protocol/reader.h"
 #include "protocol/transfer.h"
 

@@ -46,7 +46,8 @@ Result RedundantDriveCopyResultCommand(MainUnit& unit, uint32_t& status, uint32_
 
 Result ConnectedPairCheck(const MainUnit& unit) {
   ZT_TRY(unit.OpenCheck());
-  const bool toPair = unit.Target.IsConnectedStation() && InRange(unit.Target.ModuleIoNumber, io::FirstSide, io::OtherSystem);
+  const bool toPair =
+      unit.Target.IsConnectedStation() && InRange(unit.Target.ModuleIoNumber, io::FirstSide, io::OtherSystem);
   return toPair ? Success : ConnectedCpuCheck(unit);
 }
 
@@ -76,7 +77,8 @@ Result CommunicationResultReadVnKR(MainUnit& unit, uint32_t* failedSide, uint32_
 Result SystemChangeVnKR(MainUnit& unit, uint32_t kind, uint32_t selector, uint32_t option) {
   if (!(kind == 0 && selector == 0) && !(kind == 1 && InRange(selector, 1, 2))) return UNIT_E_SYSTEM_CHANGE_ARG;
   if (option != 0 && option != 0x80) return UNIT_E_MODE;
-  return OnChosenSystem(unit, Resolve::Sides, [&] { return Completed(unit, SystemChangeCommand(unit, option | kind, selector != 2)); });
+  return OnChosenSystem(unit, Resolve::Sides,
+                        [&] { return Completed(unit, SystemChangeCommand(unit, option | kind, selector != 2)); });
 }
 
 Result SystemChangeResultReadVnKR(MainUnit& unit, uint32_t* done, uint32_t* state) {
@@ -90,15 +92,18 @@ Result RedundantDriveCopyVnKR(MainUnit& unit) {
     constexpr uint16_t Off = 0;
     ZT_TRY(unit.CompatUnit::DeviceRandomWrite(&CopyDone, 1, &Off));
   }
-  return OnChosenSystem(unit, Resolve::SecondSide, [&] { return Completed(unit, Request(unit, command::RedundantDriveCopy).Exchange()); });
+  return OnChosenSystem(unit, Resolve::SecondSide,
+                        [&] { return Completed(unit, Request(unit, command::RedundantDriveCopy).Exchange()); });
 }
 
 Result RedundantDriveCopyResultReadVnKR(MainUnit& unit, uint32_t* status, uint32_t* value1, uint32_t* value2) {
-  return OnChosenSystem(unit, Resolve::SecondSide, [&] { return RedundantDriveCopyResultCommand(unit, *status, *value1, *value2); });
+  return OnChosenSystem(unit, Resolve::SecondSide,
+                        [&] { return RedundantDriveCopyResultCommand(unit, *status, *value1, *value2); });
 }
 
 // Only the connected system can run the test. Its request keeps the destination that the host has chosen.
-Result CommunicationTestVnKR(MainUnit& unit, int32_t network, uint32_t station, int32_t length, const void* data, int32_t value, int32_t time, uint32_t* receivedLength, void* received) {
+Result CommunicationTestVnKR(MainUnit& unit, int32_t network, uint32_t station, int32_t length, const void* data,
+                             int32_t value, int32_t time, uint32_t* receivedLength, void* received) {
   ZT_TRY(ConnectedPairCheck(unit));
   uint16_t destination = 0;
   ZT_TRY(RedundantTargetCheck(unit, Resolve::SidesAndSystems, destination));
@@ -111,13 +116,15 @@ Result StationMonitorXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t statio
   return StationMonitorXnetKBody(unit, channel, station, length, data);
 }
 
-Result ConnectionOrderInformationGetXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t* length, void* data, uint32_t* hasOrder) {
+Result ConnectionOrderInformationGetXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t* length, void* data,
+                                              uint32_t* hasOrder) {
   ZT_TRY(ConnectedPairCheck(unit));
   return ConnectionOrderInformationGetXnetKBody(unit, channel, length, data, hasOrder);
 }
 
 // The connected system's module runs the test, so "the own station" must be spelled out when it means the other one's.
-Result NetworkTestXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t mode, const uint32_t* stations, int32_t count, uint32_t subMode) {
+Result NetworkTestXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t mode, const uint32_t* stations, int32_t count,
+                            uint32_t subMode) {
   if (mode != ZT_LINK_TEST_ALL && stations == nullptr) return UNIT_E_STATION;
   ZT_TRY(ChannelCheck(channel));
   StationTest test;

@@ -15,9 +15,12 @@ Result SystemChangeResultReadVnKR(MainUnit& unit, uint32_t* done, uint32_t* stat
 Result RedundantDriveCopyVnKR(MainUnit& unit);
 Result RedundantDriveCopyResultReadVnKR(MainUnit& unit, uint32_t* status, uint32_t* value1, uint32_t* value2);
 
-Result CommunicationTestVnKR(MainUnit& unit, int32_t network, uint32_t station, int32_t length, const void* data, int32_t value, int32_t time, uint32_t* receivedLength, void* received);
+Result CommunicationTestVnKR(MainUnit& unit, int32_t network, uint32_t station, int32_t length, const void* data,
+                             int32_t value, int32_t time, uint32_t* receivedLength, void* received);
 Result StationMonitorXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t station, uint32_t* length, void* data);
-Result ConnectionOrderInformationGetXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t* length, void* data, uint32_t* hasOrder);
-Result NetworkTestXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t mode, const uint32_t* stations, int32_t count, uint32_t subMode);
+Result ConnectionOrderInformationGetXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t* length, void* data,
+                                              uint32_t* hasOrder);
+Result NetworkTestXnetKVnKR(MainUnit& unit, uint32_t channel, uint32_t mode, const uint32_t* stations, int32_t count,
+                            uint32_t subMode);
 
 }  // namespace ztunit

@@ -28,7 +28,8 @@ Result RedundantSupportCheck(PairWrite& pair, bool (Capabilities::*supports)() c
   constexpr uint32_t ThirdSupportWord = 5;
   return pair.InTurn([&](size_t) -> Result {
     Capabilities own;
-    ZT_TRY(WorkDeviceDataRead(pair.Unit, work_table::SupportWords, ThirdSupportWord, RecordBytes(own.SupportFunction3)));
+    ZT_TRY(
+        WorkDeviceDataRead(pair.Unit, work_table::SupportWords, ThirdSupportWord, RecordBytes(own.SupportFunction3)));
     return (own.*supports)() ? Success : UNIT_E_CPU_FUNCTION;
   });
 }

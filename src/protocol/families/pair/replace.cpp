@@ -41,7 +41,8 @@ class PairReplacement {
   Result Run() {
     ZT_TRY(FileOpenSequence(new_.Drive, new_.Name, FILE_TYPE_VPG, program_));
     ZT_TRY(Create());
-    ZT_TRY(DeleteOnFailure(WithOpenFiles(pair_, open_mode::Write, temporary_, [&](const PairHandles& handles) { return Fill(handles); })));
+    ZT_TRY(DeleteOnFailure(
+        WithOpenFiles(pair_, open_mode::Write, temporary_, [&](const PairHandles& handles) { return Fill(handles); })));
     return Completed(unit_, Install());
   }
 
@@ -74,7 +75,8 @@ class PairReplacement {
 
   Result CreateOnCard() {
     PerSystem<FileInformation> entries;
-    if (const Result failure = ProgramSearch(entries)) return EndCodeMatch(failure, EndCode::FileAbsent) ? UNIT_E_NO_DRIVE : failure;
+    if (const Result failure = ProgramSearch(entries))
+      return EndCodeMatch(failure, EndCode::FileAbsent) ? UNIT_E_NO_DRIVE : failure;
 
     PerSystem<uint32_t> free{};
     temporary_.Drive = 1;
@@ -105,7 +107,8 @@ class PairReplacement {
     const ByteView image = FileImageEnlarge(unit_, new_.Data, new_.FileSize, room);
     ZT_TRY(pair_.InTurn([&](size_t system) { return FileWriteLoop(unit_, handles[system], 0, image); }));
     if (signals != nullptr) {
-      ZT_TRY(pair_.InTurn([&](size_t system) { return Command1833Loop(unit_, handles[system], 0, signals->Bytes(), signals->Bits); }));
+      ZT_TRY(pair_.InTurn(
+          [&](size_t system) { return Command1833Loop(unit_, handles[system], 0, signals->Bytes(), signals->Bits); }));
     }
     return RedundantFileDateTimeSetNow(pair_, temporary_);
   }
@@ -147,7 +150,8 @@ Result RedundantDriveFileWrite(PairWrite& pair, const NewProgram& program) {
   if (program.SignalStates != nullptr) ZT_TRY(RedundantSupportCheck(pair, &Capabilities::TakesProgramSignals));
   FilePath temporary;
   ZT_TRY(TemporaryNameMake(program.Name, program.SignalStates != nullptr, temporary));
-  ZT_TRY(pair.InTurn([&](size_t) { return BracketOpen(unit, temporary); }, [&](size_t) { return Command1714(unit, 0); }));
+  ZT_TRY(
+      pair.InTurn([&](size_t) { return BracketOpen(unit, temporary); }, [&](size_t) { return Command1714(unit, 0); }));
   const Result written = CatchOutOfMemory([&] { return PairReplacement(pair, program, temporary).Run(); });
   return FirstFailure(written, RedundantCommand1714(pair));
 }
@@ -157,8 +161,9 @@ Result SingleDriveFileWrite(MainUnit& unit, const NewProgram& program) {
   ZT_TRY(TemporaryNameMake(program.Name, program.SignalStates != nullptr, temporary));
   ZT_TRY(BracketOpen(unit, temporary));
   const Result written = CatchOutOfMemory([&] {
-    return program.SignalStates != nullptr ? unit.DriveFileWrite2(0, program.Name, program.FileSize, program.Data, *program.SignalStates)
-                                           : unit.DriveFileWrite(0, program.Name, program.FileSize, program.Data);
+    return program.SignalStates != nullptr
+               ? unit.DriveFileWrite2(0, program.Name, program.FileSize, program.Data, *program.SignalStates)
+               : unit.DriveFileWrite(0, program.Name, program.FileSize, program.Data);
   });
   return FirstFailure(written, Command1714(unit, 0));
 }
@@ -182,23 +187,29 @@ Result NewProgramWrite(MainUnit& unit, const NewProgram& program, uint32_t write
     ZT_TRY(EitherRunningRead(unit, mode, running));
   }
   if (!running) {
-    return LongWrite(unit, Resolve::SidesAndSystems, DivideUp(program.Data.size(), unit.Limits.ByteCountMax),
-                     [&] { return unit.ProgramFileWriteSequence(program.Drive, program.Name, program.FileSize, program.Data); });
+    return LongWrite(unit, Resolve::SidesAndSystems, DivideUp(program.Data.size(), unit.Limits.ByteCountMax), [&] {
+      return unit.ProgramFileWriteSequence(program.Drive, program.Name, program.FileSize, program.Data);
+    });
   }
   if (writeMode != ForceMode) return UNIT_E_CPU_RUNNING;
-  if (mode == PairMode::Paired) return OnPair(unit, [&](PairWrite& pair) { return RedundantDriveFileWrite(pair, program); });
+  if (mode == PairMode::Paired)
+    return OnPair(unit, [&](PairWrite& pair) { return RedundantDriveFileWrite(pair, program); });
   return OnChosenSystem(unit, Resolve::SidesAndSystems, [&] { return SingleDriveFileWrite(unit, program); });
 }
 
 }  // namespace
 
-Result ProgramWrite2VnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t size, const void* data, int32_t startStep, int32_t steps, int32_t reserveSteps, uint32_t mode) {
+Result ProgramWrite2VnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t size, const void* data,
+                         int32_t startStep, int32_t steps, int32_t reserveSteps, uint32_t mode) {
   uint32_t fileSize = 0;
   ZT_TRY(WholeWriteCheck(drive, size, startStep, steps, reserveSteps, fileSize));
   return NewProgramWrite(unit, {drive, name, fileSize, BytesAt(data, size), nullptr}, mode);
 }
 
-Result ProgramWriteSignalVnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t size, const void* data, int32_t startStep, int32_t steps, int32_t reserveSteps, uint32_t mode, uint32_t signalMode, uint32_t signalWords, const void* signalData, uint32_t signalFlag, uint32_t signalBits) {
+Result ProgramWriteSignalVnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t size, const void* data,
+                              int32_t startStep, int32_t steps, int32_t reserveSteps, uint32_t mode,
+                              uint32_t signalMode, uint32_t signalWords, const void* signalData, uint32_t signalFlag,
+                              uint32_t signalBits) {
   const Signals signals{signalWords, signalData, signalFlag, signalBits};
   bool wanted = false;
   ZT_TRY(signals.Wanted(signalMode, wanted));

@@ -22,7 +22,9 @@ Result PairNamesMake(uint32_t drive, const char* name, PairProgram& program) {
 }
 
 Result RedundantFileSearch(PairWrite& pair, PairProgram& program) {
-  return pair.InTurn([&](size_t system) { return FileSearchCommand(pair.Unit, program[system].Path, program[system].Located.Number); });
+  return pair.InTurn([&](size_t system) {
+    return FileSearchCommand(pair.Unit, program[system].Path, program[system].Located.Number);
+  });
 }
 
 Result RedundantFileInformationRead(PairWrite& pair, PairProgram& program) {
@@ -39,7 +41,8 @@ Result RedundantCpuSeriesCheck(PairWrite& pair, PerSystem<MemoryCheckSupport>& s
   if (!IsCheckedSeries(model.CpuType)) return Success;
   PerSystem<uint32_t> serials{};
   ZT_TRY(pair.InTurn([&](size_t system) { return SystemInformation0102Read(pair.Unit, serials[system]); }));
-  return pair.InTurn([&](size_t system) { return FunctionSupportCheck(model.CpuType, serials[system], support[system]); });
+  return pair.InTurn(
+      [&](size_t system) { return FunctionSupportCheck(model.CpuType, serials[system], support[system]); });
 }
 
 // The steps around a change, on both systems. `signals` is null for none.
@@ -111,12 +114,15 @@ class PairSequence : public RunWriteSequence {
   Result StampSet() override { return RedundantFileDateTimeSetNow(pair_, program_[0].Path); }
 
   void StampRestore() override {
-    const auto restore = [&](size_t system) { return FileDateTimeChangeCommand(unit_, program_[system].Path, program_[system].Former.Stamp); };
+    const auto restore = [&](size_t system) {
+      return FileDateTimeChangeCommand(unit_, program_[system].Path, program_[system].Former.Stamp);
+    };
     if (pair_.Unrecorded(0, restore) == Success) pair_.Unrecorded(1, restore);
   }
 
   Result BootCopy() override {
-    return pair_.InTurn([&](size_t system) { return ProgramFileCopyStep(unit_, program_[system], grownSizes_[system]); });
+    return pair_.InTurn(
+        [&](size_t system) { return ProgramFileCopyStep(unit_, program_[system], grownSizes_[system]); });
   }
 
   PerSystem<MemoryCheckSupport> support_;
@@ -138,7 +144,9 @@ class PairStepWrite final : public PairSequence {
 
     ZT_TRY(Survey(change_.NewSteps >= change_.OldSteps));
     if (ChecksMemory()) {
-      const auto convert = [&](size_t system) { return RunWriteBlockStep(unit_, program_[system].Located, change_, range_); };
+      const auto convert = [&](size_t system) {
+        return RunWriteBlockStep(unit_, program_[system].Located, change_, range_);
+      };
       ZT_TRY(Tolerated(pair_.On(0, convert)));
     }
     ZT_TRY(MemoryCheck());
@@ -162,13 +170,16 @@ class PairStepWrite final : public PairSequence {
 
 class PairBlockWrite final : public PairSequence {
  public:
-  PairBlockWrite(PairWrite& pair, const RunWriteOptions& options, const Signals* signals) : PairSequence(pair, options, signals) {}
+  PairBlockWrite(PairWrite& pair, const RunWriteOptions& options, const Signals* signals)
+      : PairSequence(pair, options, signals) {}
 
   Result Write(uint32_t drive, const char* name, int32_t count, const RunWriteBlock* blocks) {
     ZT_TRY(RedundantProgramWriteCheck(drive, name, count, blocks));
     ZT_TRY(Survey(BlockLengthSum(changes_.Blocks) >= 0));
     if (ChecksMemory()) {
-      ZT_TRY(pair_.On(0, [&](size_t system) { return RunWriteBlockLoop(unit_, program_[system].Located, changes_.Blocks, range_); }));
+      ZT_TRY(pair_.On(0, [&](size_t system) {
+        return RunWriteBlockLoop(unit_, program_[system].Located, changes_.Blocks, range_);
+      }));
     }
     ZT_TRY(MemoryCheck());
     return Completed(unit_, Run(options_));
@@ -178,14 +189,17 @@ class PairBlockWrite final : public PairSequence {
   // The blocks must suit the more modest of the two systems.
   Result RedundantProgramWriteCheck(uint32_t drive, const char* name, int32_t count, const RunWriteBlock* blocks) {
     PerSystem<BlockLimits> limits;
-    ZT_TRY(pair_.InTurn([&](size_t system) { return WorkDeviceDataRead(unit_, work_table::BlockRunWrite, 0, RecordBytes(limits[system])); }));
+    ZT_TRY(pair_.InTurn([&](size_t system) {
+      return WorkDeviceDataRead(unit_, work_table::BlockRunWrite, 0, RecordBytes(limits[system]));
+    }));
     if (limits[1].Marker != BlockRunWriteMarker) return UNIT_E_CPU_FUNCTION;
     for (const BlockLimits& own : limits) ZT_TRY(own.Check(count));
     ZT_TRY(PairNamesMake(drive, name, program_));
 
     PerSystem<FileHeaderLengths> lengths;
     ZT_TRY(WithOpenFiles(pair_, open_mode::Read, program_[0].Path, [&](const PairHandles& handles) {
-      return pair_.InTurn([&](size_t system) { return FileHeaderLengthsRead(unit_, handles[system], lengths[system]); });
+      return pair_.InTurn(
+          [&](size_t system) { return FileHeaderLengthsRead(unit_, handles[system], lengths[system]); });
     }));
     ZT_TRY(BlockChangesCheck(std::span(blocks, count), std::min(lengths[0].Steps, lengths[1].Steps),
                              std::min(limits[0].StepsMax, limits[1].StepsMax), changes_));
@@ -193,18 +207,23 @@ class PairBlockWrite final : public PairSequence {
   }
 
   Result Apply() override {
-    ZT_TRY(pair_.InTurn([&](size_t system) { return Command1711(unit_, program_[system].Located, ChangePhase::Begin); }));
-    ZT_TRY(pair_.InTurn([&](size_t) { return signals_ != nullptr ? unit_.RedundantVMBFileWrite(changes_, *signals_) : unit_.VMBFileWrite(changes_); }));
+    ZT_TRY(
+        pair_.InTurn([&](size_t system) { return Command1711(unit_, program_[system].Located, ChangePhase::Begin); }));
+    ZT_TRY(pair_.InTurn([&](size_t) {
+      return signals_ != nullptr ? unit_.RedundantVMBFileWrite(changes_, *signals_) : unit_.VMBFileWrite(changes_);
+    }));
     return pair_.InTurn([&](size_t) { return unit_.ProgramBlockRunWriteSend2(); });
   }
   Result Withdraw() override {
-    return pair_.OnBothUnrecorded([&](size_t system) { return Command1711(unit_, program_[system].Located, ChangePhase::Withdraw); });
+    return pair_.OnBothUnrecorded(
+        [&](size_t system) { return Command1711(unit_, program_[system].Located, ChangePhase::Withdraw); });
   }
 
   BlockChanges changes_;
 };
 
-Result ProgramRandomRunWriteRedundantBody(PairWrite& pair, uint32_t drive, const char* name, const RandomChanges& changes) {
+Result ProgramRandomRunWriteRedundantBody(PairWrite& pair, uint32_t drive, const char* name,
+                                          const RandomChanges& changes) {
   MainUnit& unit = pair.Unit;
   PairProgram program;
   ZT_TRY(RandomWriteCheck(drive, name, changes, program[0]));
@@ -229,23 +248,37 @@ Result RunWriteDispatch(MainUnit& unit, SingleForm single, PairBody onPair) {
 
 }  // namespace
 
-Result ProgramRunWrite3VnKR(MainUnit& unit, uint32_t drive, const char* name, const void* oldData, uint32_t address, uint32_t oldSteps, const void* newData, uint32_t newSteps, uint32_t base, uint32_t reserved1, uint32_t reserved2, uint32_t mode, uint32_t noCopy, int32_t enlargement) {
+Result ProgramRunWrite3VnKR(MainUnit& unit, uint32_t drive, const char* name, const void* oldData, uint32_t address,
+                            uint32_t oldSteps, const void* newData, uint32_t newSteps, uint32_t base,
+                            uint32_t reserved1, uint32_t reserved2, uint32_t mode, uint32_t noCopy,
+                            int32_t enlargement) {
   const auto single = [&] {
-    return unit.MainUnit::ProgramRunWrite3(drive, name, oldData, address, oldSteps, newData, newSteps, base, reserved1, reserved2, mode, noCopy, enlargement);
+    return unit.MainUnit::ProgramRunWrite3(drive, name, oldData, address, oldSteps, newData, newSteps, base, reserved1,
+                                           reserved2, mode, noCopy, enlargement);
   };
   const StepChange change{StepPosition(address), oldData, oldSteps, newData, newSteps, base};
-  return RunWriteDispatch(unit, single, [&](PairWrite& pair) { return PairStepWrite(pair, change, {mode, noCopy, enlargement}, nullptr).Write(drive, name); });
+  return RunWriteDispatch(unit, single, [&](PairWrite& pair) {
+    return PairStepWrite(pair, change, {mode, noCopy, enlargement}, nullptr).Write(drive, name);
+  });
 }
 
-Result ProgramRunWriteSignalVnKR(MainUnit& unit, uint32_t drive, const char* name, const void* oldData, uint32_t address, uint32_t oldSteps, const void* newData, uint32_t newSteps, uint32_t base, uint32_t reserved1, uint32_t reserved2, uint32_t mode, uint32_t noCopy, int32_t enlargement, uint32_t signalMode, uint32_t signalWords, const void* signalData, uint32_t signalFlag) {
+Result ProgramRunWriteSignalVnKR(MainUnit& unit, uint32_t drive, const char* name, const void* oldData,
+                                 uint32_t address, uint32_t oldSteps, const void* newData, uint32_t newSteps,
+                                 uint32_t base, uint32_t reserved1, uint32_t reserved2, uint32_t mode, uint32_t noCopy,
+                                 int32_t enlargement, uint32_t signalMode, uint32_t signalWords, const void* signalData,
+                                 uint32_t signalFlag) {
   const Signals signals{signalWords, signalData, signalFlag};
   bool wanted = false;
   ZT_TRY(signals.Wanted(signalMode, wanted));
-  if (!wanted) return ProgramRunWrite3VnKR(unit, drive, name, oldData, address, oldSteps, newData, newSteps, base, reserved1, reserved2, mode, noCopy, enlargement);
+  if (!wanted)
+    return ProgramRunWrite3VnKR(unit, drive, name, oldData, address, oldSteps, newData, newSteps, base, reserved1,
+                                reserved2, mode, noCopy, enlargement);
   if (!unit.Support.TakesStepSignals()) return UNIT_E_CPU_FUNCTION;
 
   const auto single = [&] {
-    return unit.MainUnit::ProgramRunWriteSignal(drive, name, oldData, address, oldSteps, newData, newSteps, base, reserved1, reserved2, mode, noCopy, enlargement, signalMode, signalWords, signalData, signalFlag);
+    return unit.MainUnit::ProgramRunWriteSignal(drive, name, oldData, address, oldSteps, newData, newSteps, base,
+                                                reserved1, reserved2, mode, noCopy, enlargement, signalMode,
+                                                signalWords, signalData, signalFlag);
   };
   const StepChange change{StepPosition(address), oldData, oldSteps, newData, newSteps, base};
   return RunWriteDispatch(unit, single, [&](PairWrite& pair) {
@@ -254,12 +287,20 @@ Result ProgramRunWriteSignalVnKR(MainUnit& unit, uint32_t drive, const char* nam
   });
 }
 
-Result ProgramBlockRunWrite2VnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t count, const RunWriteBlock* blocks, uint32_t mode, uint32_t noCopy, int32_t enlargement) {
-  const auto single = [&] { return unit.MainUnit::ProgramBlockRunWrite2(drive, name, count, blocks, mode, noCopy, enlargement); };
-  return RunWriteDispatch(unit, single, [&](PairWrite& pair) { return PairBlockWrite(pair, {mode, noCopy, enlargement}, nullptr).Write(drive, name, count, blocks); });
+Result ProgramBlockRunWrite2VnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t count,
+                                 const RunWriteBlock* blocks, uint32_t mode, uint32_t noCopy, int32_t enlargement) {
+  const auto single = [&] {
+    return unit.MainUnit::ProgramBlockRunWrite2(drive, name, count, blocks, mode, noCopy, enlargement);
+  };
+  return RunWriteDispatch(unit, single, [&](PairWrite& pair) {
+    return PairBlockWrite(pair, {mode, noCopy, enlargement}, nullptr).Write(drive, name, count, blocks);
+  });
 }
 
-Result ProgramBlockRunWriteSignalVnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t count, const RunWriteBlock* blocks, uint32_t mode, uint32_t noCopy, int32_t enlargement, uint32_t signalMode, uint32_t signalWords, const void* signalData, uint32_t signalFlag) {
+Result ProgramBlockRunWriteSignalVnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t count,
+                                      const RunWriteBlock* blocks, uint32_t mode, uint32_t noCopy, int32_t enlargement,
+                                      uint32_t signalMode, uint32_t signalWords, const void* signalData,
+                                      uint32_t signalFlag) {
   const Signals signals{signalWords, signalData, signalFlag};
   bool wanted = false;
   ZT_TRY(signals.Wanted(signalMode, wanted));
@@ -267,7 +308,8 @@ Result ProgramBlockRunWriteSignalVnKR(MainUnit& unit, uint32_t drive, const char
   if (!unit.Support.TakesBlockSignals()) return UNIT_E_CPU_FUNCTION;
 
   const auto single = [&] {
-    return unit.MainUnit::ProgramBlockRunWriteSignal(drive, name, count, blocks, mode, noCopy, enlargement, signalMode, signalWords, signalData, signalFlag);
+    return unit.MainUnit::ProgramBlockRunWriteSignal(drive, name, count, blocks, mode, noCopy, enlargement, signalMode,
+                                                     signalWords, signalData, signalFlag);
   };
   return RunWriteDispatch(unit, single, [&](PairWrite& pair) {
     ZT_TRY(RedundantSupportCheck(pair, &Capabilities::TakesBlockSignals));
@@ -277,7 +319,9 @@ Result ProgramBlockRunWriteSignalVnKR(MainUnit& unit, uint32_t drive, const char
 
 Result ProgramRandomRunWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t count, const void* entries) {
   const auto single = [&] { return unit.MainUnit::ProgramRandomRunWrite(drive, name, count, entries); };
-  return RunWriteDispatch(unit, single, [&](PairWrite& pair) { return ProgramRandomRunWriteRedundantBody(pair, drive, name, {count, entries}); });
+  return RunWriteDispatch(unit, single, [&](PairWrite& pair) {
+    return ProgramRandomRunWriteRedundantBody(pair, drive, name, {count, entries});
+  });
 }
 
 }  // namespace ztunit

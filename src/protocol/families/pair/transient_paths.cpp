@@ -41,7 +41,9 @@ class PathTable {
   }
 
  private:
-  ByteView Half(uint32_t pair, size_t half) const { return bytes_.subspan(2 + (2 * pair + half) * halfSize_, halfSize_); }
+  ByteView Half(uint32_t pair, size_t half) const {
+    return bytes_.subspan(2 + (2 * pair + half) * halfSize_, halfSize_);
+  }
 
   const ByteView bytes_;
   const size_t halfSize_;
@@ -81,7 +83,8 @@ std::optional<uint8_t> RouteTableLookup(const MainUnit& unit) {
     for (uint32_t pair = 0; pair < table.Count(); ++pair) {
       for (const size_t half : {0, 1}) {
         const TransientPathStation system = table.Station(pair, half);
-        if (table.Has(pair) && system.NetworkNumber == unit.Target.NetworkNumber && system.StationNumber == unit.Target.StationNumber) {
+        if (table.Has(pair) && system.NetworkNumber == unit.Target.NetworkNumber &&
+            system.StationNumber == unit.Target.StationNumber) {
           return table.Station(pair, 1 - half).StationNumber;
         }
       }
@@ -115,7 +118,8 @@ Result TransientPathChangeVnKR(MainUnit& unit, uint32_t destination) {
 Result TransientPathInformationRefreshVnKR(MainUnit& unit, uint32_t mode) {
   constexpr uint32_t IfUnknown = 1, Always = 3;
   if (mode == IfUnknown && RouteTableLookup(unit)) return Success;
-  const Result result = mode == IfUnknown || mode == Always ? TablesRead(unit, unit.Pair.TransientPathInformation) : UNIT_E_MODE;
+  const Result result =
+      mode == IfUnknown || mode == Always ? TablesRead(unit, unit.Pair.TransientPathInformation) : UNIT_E_MODE;
   unit.Status.Complete();
   return result;
 }
@@ -136,7 +140,9 @@ Result TransientPathInformationGetVnKR(MainUnit& unit, TransientPathRecord* reco
 
 Result TransientPathInformationXnetPGetVnKR(MainUnit& unit, TransientPathXnetP* pairs, uint32_t* count) {
   const PathTable table(unit, 43, XnetHalfSize);
-  return table.List(pairs, *count, [&](uint32_t pair) { return TransientPathXnetP{pair, {table.Station(pair, 0), table.Station(pair, 1)}}; });
+  return table.List(pairs, *count, [&](uint32_t pair) {
+    return TransientPathXnetP{pair, {table.Station(pair, 0), table.Station(pair, 1)}};
+  });
 }
 
 Result TransientPathInformationEthernetGetVnKR(MainUnit& unit, TransientPathEthernet* pairs, uint32_t* count) {

@@ -40,11 +40,13 @@ Result DeviceMemoryWriteVnKR(MainUnit& unit, int32_t count, const DeviceMemoryEn
 }
 
 Result DeviceWriteVnKR(MainUnit& unit, const ZtString* name, int32_t count, int32_t* points, const uint16_t* data) {
-  return LongWrite(unit, Resolve::Nothing, DivideUp(count, unit.Limits.WordCountMax), [&] { return unit.MainUnit::DeviceWrite(name, count, points, data); });
+  return LongWrite(unit, Resolve::Nothing, DivideUp(count, unit.Limits.WordCountMax),
+                   [&] { return unit.MainUnit::DeviceWrite(name, count, points, data); });
 }
 
 Result DeviceRandomWriteVnKR(MainUnit& unit, const ZtString* names, int32_t count, const void* values) {
-  return LongWrite(unit, Resolve::Nothing, count, [&] { return unit.MainUnit::DeviceRandomWrite(names, count, values); });
+  return LongWrite(unit, Resolve::Nothing, count,
+                   [&] { return unit.MainUnit::DeviceRandomWrite(names, count, values); });
 }
 
 Result DeviceWriteBlocksVnKR(MainUnit& unit, uint32_t count, const DeviceBlockEntry* blocks) {
@@ -52,27 +54,38 @@ Result DeviceWriteBlocksVnKR(MainUnit& unit, uint32_t count, const DeviceBlockEn
 }
 
 Result BinaryWriteVnKR(MainUnit& unit, uint32_t drive, int32_t offset, int32_t size, const void* data) {
-  return LongWrite(unit, Resolve::Sides, RequestsFor(unit, size), [&] { return unit.MainUnit::BinaryWrite(drive, offset, size, data); });
+  return LongWrite(unit, Resolve::Sides, RequestsFor(unit, size),
+                   [&] { return unit.MainUnit::BinaryWrite(drive, offset, size, data); });
 }
 
-Result CommonHeaderWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data) {
-  return LongWrite(unit, Resolve::Sides, RequestsFor(unit, size), [&] { return unit.MainUnit::CommonHeaderWrite(drive, name, type, size, data); });
+Result CommonHeaderWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                             const void* data) {
+  return LongWrite(unit, Resolve::Sides, RequestsFor(unit, size),
+                   [&] { return unit.MainUnit::CommonHeaderWrite(drive, name, type, size, data); });
 }
 
-Result FilePartsWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size, const void* data) {
-  return LongWrite(unit, Resolve::Sides, RequestsFor(unit, size), [&] { return unit.MainUnit::FilePartsWrite(drive, name, type, offset, size, data); });
+Result FilePartsWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
+                          const void* data) {
+  return LongWrite(unit, Resolve::Sides, RequestsFor(unit, size),
+                   [&] { return unit.MainUnit::FilePartsWrite(drive, name, type, offset, size, data); });
 }
 
 Result FileWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data) {
-  return LongWrite(unit, Resolve::SidesAndSystems, RequestsFor(unit, size), [&] { return unit.MainUnit::FileWrite(drive, name, type, size, data); });
+  return LongWrite(unit, Resolve::SidesAndSystems, RequestsFor(unit, size),
+                   [&] { return unit.MainUnit::FileWrite(drive, name, type, size, data); });
 }
 
-Result RunFileWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data) {
-  return LongWrite(unit, Resolve::SidesAndSystems, RequestsFor(unit, size), [&] { return unit.MainUnit::RunFileWrite(drive, name, type, size, data); });
+Result RunFileWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                        const void* data) {
+  return LongWrite(unit, Resolve::SidesAndSystems, RequestsFor(unit, size),
+                   [&] { return unit.MainUnit::RunFileWrite(drive, name, type, size, data); });
 }
 
-Result ProgramWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t size, const void* data, int32_t startStep, int32_t steps, int32_t reserveSteps) {
-  return LongWrite(unit, Resolve::SidesAndSystems, RequestsFor(unit, steps == AllSteps ? size : steps * StepSize), [&] { return unit.MainUnit::ProgramWrite(drive, name, size, data, startStep, steps, reserveSteps); });
+Result ProgramWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t size, const void* data,
+                        int32_t startStep, int32_t steps, int32_t reserveSteps) {
+  return LongWrite(unit, Resolve::SidesAndSystems, RequestsFor(unit, steps == AllSteps ? size : steps * StepSize), [&] {
+    return unit.MainUnit::ProgramWrite(drive, name, size, data, startStep, steps, reserveSteps);
+  });
 }
 
 }  // namespace ztunit

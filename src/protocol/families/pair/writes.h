@@ -46,10 +46,14 @@ Result DeviceMemoryWriteVnKR(MainUnit& unit, int32_t count, const DeviceMemoryEn
 Result DeviceRandomWriteVnKR(MainUnit& unit, const ZtString* names, int32_t count, const void* values);
 Result DeviceWriteBlocksVnKR(MainUnit& unit, uint32_t count, const DeviceBlockEntry* blocks);
 Result BinaryWriteVnKR(MainUnit& unit, uint32_t drive, int32_t offset, int32_t size, const void* data);
-Result CommonHeaderWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
-Result FilePartsWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size, const void* data);
+Result CommonHeaderWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                             const void* data);
+Result FilePartsWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
+                          const void* data);
 Result FileWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
-Result RunFileWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
-Result ProgramWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t size, const void* data, int32_t startStep, int32_t steps, int32_t reserveSteps);
+Result RunFileWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                        const void* data);
+Result ProgramWriteVnKR(MainUnit& unit, uint32_t drive, const char* name, int32_t size, const void* data,
+                        int32_t startStep, int32_t steps, int32_t reserveSteps);
 
 }  // namespace ztunit

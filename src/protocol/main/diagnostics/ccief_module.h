@@ -10,7 +10,8 @@ namespace ztunit {
 constexpr uint32_t CCIEFModuleMax = 64;
 
 // Looks module 1 to 64 up in the controller's table. The outputs are written last, so they may be the unit's route.
-Result CCIEFResponseCheck(MainUnit& unit, uint32_t module, uint8_t& network, uint8_t& station, uint16_t* ioNumber = nullptr);
+Result CCIEFResponseCheck(MainUnit& unit, uint32_t module, uint8_t& network, uint8_t& station,
+                          uint16_t* ioNumber = nullptr);
 
 // What every diagnosis checks first.
 Result CCIEFModuleCheck(const MainUnit& unit, uint32_t module);

@@ -67,7 +67,11 @@ Result HandOver(ByteView bytes, void** data) {
 
 Result MessageExchange(MainUnit& unit, const CCLinkMessage& message, Request& request) {
   if (message.Length < 0) return UNIT_E_SIZE;
-  request.U16(message.Number).U8(message.Station).U8(0).U16(message.Length).Bytes(BytesAt(message.Data, message.Length));
+  request.U16(message.Number)
+      .U8(message.Station)
+      .U8(0)
+      .U16(message.Length)
+      .Bytes(BytesAt(message.Data, message.Length));
   return CCLinkExchange(unit, message.Module, request);
 }
 
@@ -164,7 +168,8 @@ Result MainUnit::CCLinkMessageTransmitExecuteRequest(uint32_t module, uint16_t n
 
 Result MainUnit::CCLinkMessageTransmitSendReceive(uint32_t module, uint16_t number, uint8_t station, int32_t length,
                                                   const void* message, uint16_t* status1, uint16_t* status2,
-                                                  uint16_t* status3, uint16_t* state, uint16_t* replyLength, void* reply) {
+                                                  uint16_t* status3, uint16_t* state, uint16_t* replyLength,
+                                                  void* reply) {
   ZT_TRY(ModuleCheck(module));
   const CCLinkAnswer answer{{status1, status2, status3}, state, replyLength, reply};
   answer.Clear();

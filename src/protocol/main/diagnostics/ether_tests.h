@@ -8,7 +8,6 @@ namespace ztunit {
 
 constexpr uint8_t EtherTestHeaderValue = 19;
 
-
 // Four numbers of one to three digits; the first becomes the most significant byte.
 Result IPAddressTextParse(const char* text, uint32_t& address);
 

@@ -48,14 +48,17 @@ Result RefreshRead(MainUnit& unit, ByteView header, uint32_t ordinal, Refresh& r
   ZT_TRY(result);
   Reader fields(block);
   fields.At(6).Read(refresh.RelayOffset);
-  return fields.At(10).Read(refresh.RelayAddress, refresh.RegisterOffset, refresh.RegisterCount, refresh.RegisterAddress);
+  return fields.At(10).Read(refresh.RelayAddress, refresh.RegisterOffset, refresh.RegisterCount,
+                            refresh.RegisterAddress);
 }
 
-Result RegistersWrite(MainUnit& unit, const std::string& module, const Refresh& refresh, std::span<const uint16_t> words) {
+Result RegistersWrite(MainUnit& unit, const std::string& module, const Refresh& refresh,
+                      std::span<const uint16_t> words) {
   ZT_TRY(LinkRegistersWrite(unit, module, 0, words));
   if (refresh.RegisterOffset >= words.size()) return Success;
   words = words.subspan(refresh.RegisterOffset);
-  return LinkRegistersWrite(unit, {}, refresh.RegisterAddress, words.first(std::min<size_t>(refresh.RegisterCount, words.size())));
+  return LinkRegistersWrite(unit, {}, refresh.RegisterAddress,
+                            words.first(std::min<size_t>(refresh.RegisterCount, words.size())));
 }
 
 Result RelaysWrite(MainUnit& unit, const std::string& module, const Refresh& refresh, const LinkRelays& values) {

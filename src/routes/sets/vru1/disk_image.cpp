@@ -50,7 +50,8 @@ void FilePlace(ByteSpan image, uint32_t entry, std::string_view name, FileStamp 
   fields.U16(data.empty() ? 0 : first).U32(data.size());
 
   const auto end = static_cast<uint32_t>(first + ClustersOf(data.size()));
-  for (uint32_t cluster = first; cluster < end; ++cluster) FatEntrySet(image, cluster, cluster + 1 < end ? cluster + 1 : EndOfChain);
+  for (uint32_t cluster = first; cluster < end; ++cluster)
+    FatEntrySet(image, cluster, cluster + 1 < end ? cluster + 1 : EndOfChain);
   Writer(image.subspan(DataStart + (first - FirstCluster) * ClusterSize)).Bytes(data);
 }
 

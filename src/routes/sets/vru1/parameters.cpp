@@ -18,7 +18,9 @@ namespace {
 constexpr char Param[] = "PARAM";
 constexpr char Iparam[] = "IPARAM";
 
-bool BeginsWith(std::string_view name, std::string_view upper) { return NameMatch(name.substr(0, upper.size()), upper); }
+bool BeginsWith(std::string_view name, std::string_view upper) {
+  return NameMatch(name.substr(0, upper.size()), upper);
+}
 
 // What is missing from a short file reads as 0xFF.
 Result DefaultParamRead(ByteVector& data) {
@@ -55,7 +57,8 @@ Result ImageWrite(MainUnit& unit, uint32_t drive, ByteView image) {
 
 }  // namespace
 
-Result ParameterWrite2VRU1(MainUnit& unit, uint32_t drive, const char* name, uint32_t flag, int32_t size, const void* data) {
+Result ParameterWrite2VRU1(MainUnit& unit, uint32_t drive, const char* name, uint32_t flag, int32_t size,
+                           const void* data) {
   if (flag != 0) return UNIT_E_FLAG_NOT_ZERO;
   const std::string_view text = name != nullptr ? name : "";
   const bool writesParam = BeginsWith(text, Param);
@@ -71,7 +74,8 @@ Result ParameterWrite2VRU1(MainUnit& unit, uint32_t drive, const char* name, uin
 
   if (NameMatch(text, Param) || BeginsWith(text, "PARAM.")) {
     const ByteView settings = DeviceSettingBlockFind(written);
-    if (!settings.empty()) unit.CpuProxy.DeviceCheckTableMake(settings.data(), settings.size(), unit.PortOpenParameter.DeviceCheckOption);
+    if (!settings.empty())
+      unit.CpuProxy.DeviceCheckTableMake(settings.data(), settings.size(), unit.PortOpenParameter.DeviceCheckOption);
   }
   return Success;
 }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr uint8_t OfflineTestBits = 0x03;
 
-Result LinkTestRun(MainUnit& unit, uint32_t channel, uint32_t mode, int32_t station, uint32_t subMode, bool readsResult) {
+Result LinkTestRun(MainUnit& unit, uint32_t channel, uint32_t mode, int32_t station, uint32_t subMode,
+                   bool readsResult) {
   if (channel != 1) return UNIT_E_TARGET;
   Route module;
   ZT_TRY(unit.NetworkEnableCheck(channel, module.NetworkNumber, module.StationNumber));
