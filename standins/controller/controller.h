@@ -38,6 +38,7 @@ class Controller {
   DriveSet Drives;
   ProgramState Programs;
   ControllerSecurity Security;
+  ByteVector Monitor;              // the registered image, from its point counts on
   std::array<uint8_t, 8> Clock{};  // year, month, day, hour, minute, second, day of week, century
 
  private:

@@ -1,4 +1,4 @@
-// Devices in runs, in blocks and point by point. A double-word device keeps its halves under two numbers.
+// Devices in runs, in blocks, point by point and monitored. A double-word device keeps its halves under two numbers.
 #include "standins/controller/controller.h"
 #include "ztunit/cpu_records.h"
 
@@ -90,14 +90,7 @@ struct PointGroups {
   std::vector<DevicePoint> Points[3];
 };
 
-Answer RandomRead(Controller& controller, const Command& command) {
-  Fields fields(command);
-  const ByteVector counts = fields.Bytes(4);
-  // The point-table form brings the CPU module's table, and sequence data in place of the descriptors.
-  const bool sequence = fields.U16() == 1;
-  if (sequence) fields.Skip(fields.U16() - 2);
-  const PointGroups groups(fields, counts, sequence ? sizeof(BatchDeviceDescriptor) : sizeof(DeviceDescriptor));
-
+Answer PointValues(const Controller& controller, const PointGroups& groups) {
   Answer answer;
   answer.U16(0);
   for (size_t group = 0; group < 3; ++group) {
@@ -106,6 +99,15 @@ Answer RandomRead(Controller& controller, const Command& command) {
     ValuesPut(answer, values, group == PointGroups::Bits);
   }
   return answer;
+}
+
+Answer RandomRead(Controller& controller, const Command& command) {
+  Fields fields(command);
+  const ByteVector counts = fields.Bytes(4);
+  // The point-table form brings the CPU module's table, and sequence data in place of the descriptors.
+  const bool sequence = fields.U16() == 1;
+  if (sequence) fields.Skip(fields.U16() - 2);
+  return PointValues(controller, {fields, counts, sequence ? sizeof(BatchDeviceDescriptor) : sizeof(DeviceDescriptor)});
 }
 
 Answer RandomWrite(Controller& controller, const Command& command) {
@@ -118,6 +120,39 @@ Answer RandomWrite(Controller& controller, const Command& command) {
     for (size_t at = 0; at < points.size(); ++at) controller.Devices.At(points[at]) = values[at];
   }
   return {};
+}
+
+// A monitor's image comes as a file or, from a T-series host, as the block of a work table that the file's name ends
+// in.
+constexpr const char* MonitorFile = "MON.V01";
+constexpr uint16_t MonitorTable = 0x39, MonitorBlockStart = 2048, NoMonitor = 0x4064;
+
+Answer MonitorPlace(Controller& controller, const Command& command) {
+  const StoredFile& file = controller.Drives.Put(0, MonitorFile, ByteVector(Fields(command).Skip(6).U32()));
+  controller.Tables[MonitorTable].clear();
+  return Answer().U16(file.Number).Text(PaddedNameOf(file.Name), 12);
+}
+
+Answer MonitorRegist(Controller& controller, const Command&) {
+  const Words& table = controller.Tables[MonitorTable];
+  Answer block;
+  for (size_t at = MonitorBlockStart; at < table.size(); ++at) block.U16(table[at]);
+  const ByteVector image = table.empty() ? controller.Drives.Contents(0, MonitorFile) : block.Data;
+
+  Fields fields(image);
+  const size_t headerSize = Fields(image).U16();
+  const size_t sectionSize = fields.Skip(headerSize).U16();
+  if (sectionSize == 0 || headerSize + sectionSize != image.size()) return Refusal(NoMonitor);
+  controller.Monitor = fields.Bytes(sectionSize - 2);
+  return {};
+}
+
+Answer MonitorRead(Controller& controller, const Command&) {
+  if (controller.Monitor.empty()) return Refusal(NoMonitor);
+  Fields fields(controller.Monitor);
+  const ByteVector counts = fields.Bytes(6);
+  fields.Skip(fields.U16() - 2);
+  return PointValues(controller, {fields, counts, sizeof(BatchDeviceDescriptor)});
 }
 
 Answer DeviceTableRead(Controller& controller, const Command&) {
@@ -135,6 +170,9 @@ void ServeDevices(Controller& controller) {
   controller.Serve(0x0406, BlockRead);
   controller.Serve(0x0420, BatchRead);
   controller.Serve(0x0421, DeviceTableRead);
+  controller.Serve(0x0801, MonitorRegist);
+  controller.Serve(0x0802, MonitorRead);
+  controller.Serve(0x0B01, MonitorPlace);
   controller.Serve(0x1401, BatchWrite);
   controller.Serve(0x1402, RandomWrite);
   controller.Serve(0x1406, BlockWrite);

@@ -129,7 +129,7 @@ TEST_F(Points, AMonitorIsRegisteredInEachLayersWayAndReadInListOrder) {
     Expect("0b 01 | 00*6 62 00 00 00").Reply(form.Filler + "05 00 'MON     V1F '");
     for (const std::string& request : form.Store)
       Expect(request).Reply(request.starts_with("18 29") ? "62 00" : "07 00");
-    Expect("08 01 | 01 00");
+    Expect("08 01 | 01 00").Reply(form.Filler);
     EXPECT_EQ(DeviceMonitorRegist(Unit, Names({"M3", "D1", "LZ2"}), &points_, 3), Success);
 
     // A registration that fails leaves this one in force.
@@ -139,6 +139,41 @@ TEST_F(Points, AMonitorIsRegisteredInEachLayersWayAndReadInListOrder) {
     EXPECT_EQ(DeviceMonitorRead(Unit, &points_, &status1_, &status2_, values.data()), Success);
     EXPECT_EQ(values, (Words{1, 0x1234, 10, 11}));
     EXPECT_EQ(points_, 3u);
+  }
+}
+
+TEST_F(Points, AMonitorFollowsTheDevicesUntilAnotherReplacesIt) {
+  for (const char* route : {"EtherPlcTn", "EtherPlcTnToVn", "EtherPlcTnToVnY"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+
+    // The image of so many points takes several requests, and their bits do not fill the last word.
+    std::vector<std::string> list;
+    for (int i = 0; i < 150; ++i) {
+      for (const char* device : {"LZ", "M", "D"}) list.push_back(device + std::to_string(i));
+    }
+    ASSERT_EQ(DeviceMonitorRegist(Unit, Names(list), &points_, 450), Success);
+    EXPECT_TRUE(Plc().Drives.Idle());
+
+    for (const uint16_t scan : {1, 2}) {
+      Words expected;
+      for (uint16_t i = 0; i < 150; ++i) {
+        const uint16_t bit = (i + scan) % 3 == 0, word = 1000 * scan + i;
+        Plc().Devices.Set("LZ" + std::to_string(2 * i), {i, scan});
+        Plc().Devices.Set("M" + std::to_string(i), {bit});
+        Plc().Devices.Set("D" + std::to_string(i), {word});
+        expected.insert(expected.end(), {i, scan, bit, word});
+      }
+      Words values(expected.size());
+      EXPECT_EQ(DeviceMonitorRead(Unit, &points_, &status1_, &status2_, values.data()), Success);
+      EXPECT_EQ(values, expected);
+    }
+
+    Words one(1);
+    ASSERT_EQ(DeviceMonitorRegist(Unit, Names({"D7"}), &points_, 1), Success);
+    EXPECT_EQ(DeviceMonitorRead(Unit, &points_, &status1_, &status2_, one.data()), Success);
+    EXPECT_EQ(one, Words{2007});
   }
 }
 

@@ -161,6 +161,19 @@ TEST_F(Traces, LatchAndSfcTracesHaveTheirOwnCommandsAndPresets) {
   EXPECT_EQ(TraceRegist2(Unit, 1, 1, 1, "L"), Success);
 }
 
+TEST_F(Traces, TheCompatibleStatusLatchHasItsOwnFileRelayAndTable) {
+  Plc().Tables[12] = {6};
+  Plc().Drives.Put(1, "L.VTL", {});
+  Start("EtherPlcTnToVnY");
+  Expect("08 04 | 01 00 01 00 01 00 'L       VTL '");
+  EXPECT_EQ(StatusLatchTraceRegist(Unit, 1, 1, "l"), Success);
+  EXPECT_EQ(StatusLatchTraceTriggerON(Unit), Success);
+  EXPECT_EQ(Plc().Devices.Get("SM807", 1), Words{1});
+  TraceStatus status{};
+  EXPECT_EQ(StatusLatchTraceStatusRead(Unit, &status), Success);
+  EXPECT_EQ(status.State, 6u);
+}
+
 using DeviceFiles = DevicesTest;
 
 TEST_F(DeviceFiles, AreClearedInPiecesAndKeepTheirStampWhenOneFails) {

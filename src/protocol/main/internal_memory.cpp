@@ -24,7 +24,7 @@ Result EntriesCheck(const MainUnit& unit, uint32_t ioNumber, uint32_t mode, Entr
   return Success;
 }
 
-Result ReadCommand(MainUnit& unit, Entries entries) {
+Result InternalMemoryCommand0630(MainUnit& unit, Entries entries) {
   Request request(unit, command::InternalMemoryRead);
   request.U8(0).U8(entries.size());
   size_t size = 0;
@@ -40,7 +40,7 @@ Result ReadCommand(MainUnit& unit, Entries entries) {
   return reply.Check();
 }
 
-Result WriteCommand(MainUnit& unit, Entries entries) {
+Result InternalMemoryCommand1630(MainUnit& unit, Entries entries) {
   Request request(unit, command::InternalMemoryWrite);
   request.U8(0).U8(entries.size());
   for (const InternalMemoryEntry& entry : entries)
@@ -79,7 +79,7 @@ Result GroupWrite(MainUnit& unit, Entries group) {
   Request open(unit, command::InternalMemoryGroupOpen);
   open.Zeros(4).U32(group.front().Address).U16(static_cast<uint32_t>(SpanOf(group.front(), group.back())));
   ZT_TRY(open.Exchange());
-  ZT_TRY(EntriesSend(unit, group, WriteCommand));
+  ZT_TRY(EntriesSend(unit, group, InternalMemoryCommand1630));
   Request close(unit, command::InternalMemoryGroupClose);
   close.Resize(field::Extension);
   return close.Exchange();
@@ -91,7 +91,7 @@ Result MainUnit::InternalMemoryRandomRead(uint32_t ioNumber, uint32_t count, con
   ZT_TRY(EntriesCheck(*this, ioNumber, WriteOnly, {entries, count}));
   const TargetIoScope module(*this, ioNumber);
   Status.Expect(count);
-  return EntriesSend(*this, {entries, count}, ReadCommand);
+  return EntriesSend(*this, {entries, count}, InternalMemoryCommand0630);
 }
 
 Result MainUnit::InternalMemoryRandomWrite(uint32_t ioNumber, uint32_t mode, uint32_t count,
@@ -100,7 +100,7 @@ Result MainUnit::InternalMemoryRandomWrite(uint32_t ioNumber, uint32_t mode, uin
   ZT_TRY(EntriesCheck(*this, ioNumber, mode, left));
   const TargetIoScope module(*this, ioNumber);
   Status.Expect(count);
-  if (mode != WriteInGroups) return EntriesSend(*this, left, WriteCommand);
+  if (mode != WriteInGroups) return EntriesSend(*this, left, InternalMemoryCommand1630);
   while (!left.empty()) {
     const Entries group = LeadingGroup(left);
     ZT_TRY(GroupWrite(*this, group));
