@@ -161,6 +161,16 @@ TEST_F(Information, ACountedItemNeedsItsRoom) {
   check(ExtSRAMInformationRead, uint32_t{5}, Le16(0x10C));
 }
 
+TEST_F(Information, ADrivesCapacityIsAskedForWithABlankKeyword) {
+  Start();
+  DriveCapacity capacity{};
+  Expect("18 0b | ' '*4 02 00").Reply("01 00 02 00 03 00 04 00 00 40 05 00 00 50");
+  EXPECT_EQ(DriveCapacityInformationGet(Unit, 2, &capacity), Success);
+  Expect("18 0b ...").Reply("ee*13");
+  EXPECT_EQ(DriveCapacityInformationGet(Unit, 2, &capacity), UNIT_E_REPLY_INVALID);
+  EXPECT_EQ(ToHex(&capacity, sizeof capacity), Like("01 00 02 00 03 00 04 00 00 40 05 00 00 50"));
+}
+
 TEST_F(Information, TheSpeedIsTheConnectedCpusOrZeroWhenItRefuses) {
   Parameter.NetworkNumber = 2;
   Parameter.StationNumber = 3;

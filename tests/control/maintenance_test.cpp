@@ -77,6 +77,13 @@ TEST_F(Maintenance, TheSystemGoesOutInSummedPiecesAndAGapIsNeverClosed) {
   EXPECT_EQ(OSWrite(Unit, 2, entries), MainEnd(0x4031));
   EXPECT_EQ(SentCodes(), "0d 04, 0d 05, 0d 05");
   EXPECT_EQ(OSWrite(Unit, 0, entries), UNIT_E_OS_WRITE_ARG);
+
+  StatusInitialize(Unit, 0);
+  At(4).EndCode(0x4031);
+  EXPECT_EQ(OSWrite(Unit, 2, entries), MainEnd(0x4031));
+  UnitStatus status{};
+  StatusRead(Unit, &status);
+  EXPECT_EQ(status.Progress, 50u) << "progress counts whole entries";
 }
 
 TEST_F(Maintenance, ReadingTheSystemChecksEachCount) {

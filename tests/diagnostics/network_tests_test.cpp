@@ -66,6 +66,26 @@ TEST_F(NetworkTests, TheLinkTestHoldsOneRelayOfTheChannelsDevices) {
   EXPECT_EQ(SentCodes(), "04 01, 04 01");
 }
 
+TEST_F(NetworkTests, AFailedLinkTestLeavesProgressOffOnTheCompatibleLayerOnly) {
+  for (const auto& [route, progress] : {std::pair{"EtherPlcTnToVnY", 0u}, {"EtherPlcTnToVn", 100u}}) {
+    SCOPED_TRACE(route);
+    Reset();
+    StartWithModules(route);
+    On("...").Reply("00*64");
+    On("04 01 ...");
+    On("02 0a ...").Reply("00*4 12 00");
+    On("18 28 ...").Reply("12 00 00*18");
+    Expect("14 01 ...").EndCode(0x4031);
+    StatusInitialize(Unit, 0);
+    EXPECT_EQ(NetworkTest(Unit, 1, 0, 0, 0) & 0xFFFF, 0x4031u);
+
+    EXPECT_EQ(RemoteStop(Unit, nullptr), Success);
+    UnitStatus status{};
+    StatusRead(Unit, &status);
+    EXPECT_EQ(status.Progress, progress);
+  }
+}
+
 TEST_F(NetworkTests, TheMainLinkTestAlsoWritesTheDevicesThatRefreshTheModule) {
   StartWithModules("EtherPlcTnToVn");
   On("...").Reply("00*64");

@@ -1,5 +1,6 @@
 #include "protocol/compat/clock.h"
 
+#include "protocol/compat/network_modules.h"
 #include "protocol/compat/remote.h"
 
 namespace ztunit {
@@ -35,7 +36,7 @@ Result CompatUnit::ClockDataRead(ClockData* clock) {
 
 Result CompatUnit::ClockDataWrite(const ClockData* clock, uint16_t station, uint32_t module) {
   // Here alone a bad module counts as a bad station.
-  if (station != 0 && !InRange(module, 1, 4)) return UNIT_E_STATION;
+  if (station != 0 && !InRange(module, 1, NetworkModuleSlots)) return UNIT_E_STATION;
   return ToGroup(*this, {station, module}, [&] { return ClockDataWriteSend(*this, *clock); });
 }
 

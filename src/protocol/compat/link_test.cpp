@@ -1,10 +1,11 @@
 #include "protocol/compat/link_test.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/clock.h"
+#include "protocol/compat/compat_unit.h"
 #include "protocol/compat/network_tests.h"
-#include "protocol/scopes.h"
 
 namespace ztunit {
 namespace {
@@ -37,15 +38,15 @@ Result LinkTest::Make(uint32_t mode, int32_t station, uint32_t subMode, uint8_t 
   return Success;
 }
 
+// Progress stays off when a step fails.
 Result LinkTest::Run(CompatUnit& unit, uint32_t base, bool readsResult) const {
-  {
-    const ProgressPause pause(unit, ProgressPause::ThenAsBefore);
-    ZT_TRY(LinkRegistersWrite(unit, {}, base, Registers));
-    ZT_TRY(LinkRelaysWrite(unit, {}, base, Relays));
-    platform::Sleep(HoldTime);
-    if (readsResult) ZT_TRY(LinkRelaysRead(unit, {}, base + ResultRelays));
-    ZT_TRY(LinkRelaysWrite(unit, {}, base, {}));
-  }
+  const bool counting = std::exchange(unit.Status.ProgressMode, false);
+  ZT_TRY(LinkRegistersWrite(unit, {}, base, Registers));
+  ZT_TRY(LinkRelaysWrite(unit, {}, base, Relays));
+  platform::Sleep(HoldTime);
+  if (readsResult) ZT_TRY(LinkRelaysRead(unit, {}, base + ResultRelays));
+  ZT_TRY(LinkRelaysWrite(unit, {}, base, {}));
+  unit.Status.ProgressMode = counting;
   unit.Status.Complete();
   return Success;
 }

@@ -10,6 +10,8 @@ namespace ztunit {
 // A request names one of at most this many modules, counted from 1.
 constexpr uint32_t NetworkModuleSlots = 4;
 
+constexpr uint32_t LastNetwork = 239;
+
 class NetworkModuleTable {
  public:
   // Reads the table from the controller, without progress.

@@ -3,6 +3,7 @@
 
 #include "base/bytes.h"
 #include "base/result.h"
+#include "protocol/compat/network_modules.h"
 #include "protocol/units.h"
 
 namespace ztunit {
@@ -10,7 +11,9 @@ namespace ztunit {
 // Tests that steer the route themselves run only from a CPU of the connected station.
 Result ConnectedCpuCheck(const CompatUnit& unit);
 
-inline Result ChannelCheck(uint32_t channel) { return InRange(channel, 1, 4) ? Success : UNIT_E_TARGET; }
+inline Result ChannelCheck(uint32_t channel) {
+  return InRange(channel, 1, NetworkModuleSlots) ? Success : UNIT_E_TARGET;
+}
 inline Result SubModeCheck(uint32_t subMode) { return subMode <= 2 ? Success : UNIT_E_NETWORK_TEST_MODE; }
 
 // A test's time as the modules take it: tenfold, or "no limit" for what 32 bits do not hold.

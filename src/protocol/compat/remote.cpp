@@ -1,6 +1,7 @@
 #include "protocol/compat/remote.h"
 
 #include "protocol/compat/device_access.h"
+#include "protocol/compat/network_modules.h"
 
 namespace ztunit {
 namespace {
@@ -19,7 +20,8 @@ Result GroupCheck(const CompatUnit& unit, uint32_t number) {
 }
 
 Result GroupNetworkFind(CompatUnit& unit, const GroupTarget& group, uint8_t& network) {
-  if (!InRange(group.Selector, 1, group.By == NetworkBy::Module ? 4 : 239)) return UNIT_E_TARGET;
+  if (!InRange(group.Selector, 1, group.By == NetworkBy::Module ? NetworkModuleSlots : LastNetwork))
+    return UNIT_E_TARGET;
   if (group.By == NetworkBy::Module) return unit.RemoteEnableCheck(group.Selector, network);
   network = static_cast<uint8_t>(group.Selector);
   return Success;

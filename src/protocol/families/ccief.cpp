@@ -11,7 +11,6 @@
 namespace ztunit {
 namespace {
 
-constexpr uint32_t LastStation = 120;
 constexpr size_t AddressSize = 6;
 constexpr size_t SettingSize = 6;
 constexpr size_t StationBitmapSize = 15;
@@ -19,7 +18,7 @@ constexpr size_t TestBlockSize = 100;
 
 Result StationCheck(const MainUnit& unit, uint32_t module, uint32_t number) {
   ZT_TRY(CCIEFModuleCheck(unit, module));
-  return InRange(number, 1, LastStation) || number == station::Control ? Success : UNIT_E_STATION;
+  return InRange(number, 1, LastModuleStation) || number == station::Control ? Success : UNIT_E_STATION;
 }
 
 // Runs a step at one station of the module's network.

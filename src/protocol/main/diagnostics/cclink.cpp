@@ -50,8 +50,9 @@ uint32_t ProcedureItemMax(const MainUnit& unit) {
 }
 
 Result CCLinkExchange(MainUnit& unit, uint32_t module, Request& request) {
+  constexpr uint8_t HeaderValue1 = 33, HeaderValue2 = 17;  // the same for every request to such a module
   return request.Exchange([&](const RequestArea& area, uint32_t& frameLength) {
-    return unit.FrameFinishCCLink(static_cast<uint16_t>(module), 33, 17, area, frameLength);
+    return unit.FrameFinishCCLink(static_cast<uint16_t>(module), HeaderValue1, HeaderValue2, area, frameLength);
   });
 }
 

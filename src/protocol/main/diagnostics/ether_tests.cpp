@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/ipv4.h"
+#include "protocol/compat/network_modules.h"
 #include "protocol/main/identification.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/scopes.h"
@@ -51,7 +52,8 @@ Result IPAddressTextParse(const char* text, uint32_t& address) {
 }
 
 Result EtherStationCheck(int32_t network, int32_t station) {
-  const bool valid = network == 0 ? station == station::Connected : InRange(network, 1, 239) && InRange(station, 1, 64);
+  const bool valid =
+      network == 0 ? station == station::Connected : InRange(network, 1, LastNetwork) && InRange(station, 1, 64);
   return valid ? Success : UNIT_E_STATION;
 }
 

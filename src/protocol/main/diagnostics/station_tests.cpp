@@ -8,8 +8,6 @@
 namespace ztunit {
 namespace {
 
-constexpr uint32_t LastStation = 120;
-
 uint8_t StationOf(uint32_t number) { return number == 0 ? station::Control : static_cast<uint8_t>(number); }
 
 // Each test command is one of a pair: its own sub code for sub-mode 1, the next one for the others.
@@ -35,7 +33,7 @@ Result StationTest::Make(uint32_t mode, const uint32_t* stations, int32_t count,
   if (mode != ZT_LINK_TEST_ALL) {
     const bool groups = mode == ZT_LINK_TEST_GROUPS;
     const uint32_t first = groups ? station::FirstGroup : firstStation;
-    const uint32_t last = groups ? station::LastGroup : LastStation;
+    const uint32_t last = groups ? station::LastGroup : LastModuleStation;
     if (stations == nullptr || !InRange(count, 1, last - first + 1)) return UNIT_E_STATION;
     for (const uint32_t number : std::span(stations, count)) {
       if (!InRange(number, first, last) && (groups || number != station::Connected)) return UNIT_E_STATION;

@@ -7,6 +7,9 @@
 
 namespace ztunit {
 
+// The highest station number of an XnetK or CCIEF network.
+constexpr uint32_t LastModuleStation = 120;
+
 // The link test that XnetK and CCIEF modules take as a command.
 class StationTest {
  public:
