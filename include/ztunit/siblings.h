@@ -111,6 +111,20 @@ typedef struct APFooterList {
 } APFooterList;
 ZT_PIN_SIZE(APFooterList, 21);
 
+/* HEADER APFooterMake on the routes to a VF controller: the access footer, which goes behind the command area and takes
+   as many bytes as APFooterSizeGet says. */
+typedef struct APFooterParameter {
+  uint8_t* Frame;
+  uint32_t CommandOffset;
+  uint32_t DataLength; /* always even */
+  uint8_t Flags;       /* 0x08, 0x10, 0x20: the user name, the semaphore, the password counts */
+  uint8_t Kind;        /* 0x80 from the first request on that was padded to an even length */
+  uint8_t UserName[20];
+  uint8_t Semaphore[8];
+  uint8_t Password[16];
+} APFooterParameter;
+ZT_PIN_SIZE(APFooterParameter, 58);
+
 #pragma pack(pop)
 
 #endif

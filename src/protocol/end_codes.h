@@ -29,6 +29,7 @@ enum class EndCode : uint16_t {
   UnitChangeHeld = 0x4212,
   Busy = 0x4245,
   BusyLonger = 0x4248,
+  SystemLogHeld = 0x42AD,
   SecurityKeyRequired = 0x4410,
   BlockPasswordSet = 0x4426,
   RelayPasswordLocked = 0xC201,

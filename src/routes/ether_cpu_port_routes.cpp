@@ -4,6 +4,7 @@
 #include "routes/links/ether_tn.h"
 #include "routes/links/ether_vny.h"
 #include "routes/links/failover.h"
+#include "routes/links/vf.h"
 
 namespace ztunit {
 
@@ -19,7 +20,7 @@ using ZTCommunicationUNITEtherPlcTnToVnMotion = MotionOperationSet<EtherRelayLin
 using ZTCommunicationUNITEtherPlcTnToVnGeneralController =
     EtherGeneralControllerSet<ZTCommunicationUNITEtherPlcTnToVnMotion>;
 using ZTCommunicationUNITEtherPlcTnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
-using ZTCommunicationUNITEtherPlcTnToVF = VFOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
+using ZTCommunicationUNITEtherPlcTnToVF = EtherVFLink<ZTCommunicationUNITEtherPlcTnToVn>;
 
 }  // namespace ztunit
 

@@ -4,6 +4,7 @@
 #include "routes/links/ether_tn.h"
 #include "routes/links/ether_vny.h"
 #include "routes/links/failover.h"
+#include "routes/links/vf.h"
 
 namespace ztunit {
 
@@ -23,7 +24,7 @@ using ZTCommunicationUNITEtherDirectPlcTnToVnMotion =
 using ZTCommunicationUNITEtherDirectPlcTnToVnGeneralController =
     EtherGeneralControllerSet<ZTCommunicationUNITEtherDirectPlcTnToVnMotion>;
 using ZTCommunicationUNITEtherDirectPlcTnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
-using ZTCommunicationUNITEtherDirectPlcTnToVF = VFOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
+using ZTCommunicationUNITEtherDirectPlcTnToVF = EtherVFLink<ZTCommunicationUNITEtherDirectPlcTnToVn>;
 
 }  // namespace ztunit
 

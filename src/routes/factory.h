@@ -8,7 +8,6 @@
 #include "routes/sets/tfu1.h"
 #include "routes/sets/tn.h"
 #include "routes/sets/v0k.h"
-#include "routes/sets/vf.h"
 #include "routes/sets/vnhk.h"
 #include "routes/sets/vnkr.h"
 #include "routes/sets/vnz.h"

@@ -2,10 +2,10 @@
 #include "routes/factory.h"
 #include "routes/links/hmi_failover.h"
 #include "routes/links/serial_hmi.h"
+#include "routes/links/vf.h"
 
 namespace ztunit {
 
-using ZTCommunicationUNITSerialYHmiVF = SerialHmiLink<ZTCommunicationUNITSerialPlcVF>;
 using ZTCommunicationUNITSerialYHmiTnToVn = ZTCommunicationUNITSerialYHmiVn;
 using ZTCommunicationUNITSerialYHmiTnToVnHK = VnHKOperationSet<ZTCommunicationUNITSerialYHmiTnToVn>;
 using ZTCommunicationUNITSerialYHmiTn = TnOperationSet<ZTCommunicationUNITSerialYHmiTnToVnHK>;
@@ -18,7 +18,7 @@ using ZTCommunicationUNITSerialYHmiTnToVnMotion = MotionOperationSet<ZTCommunica
 using ZTCommunicationUNITSerialYHmiTnToVnGeneralController =
     GeneralControllerOperationSet<ZTCommunicationUNITSerialYHmiTnToVnMotion>;
 using ZTCommunicationUNITSerialYHmiTnToVRU1 = ZTCommunicationUNITSerialYHmiVRU1;
-using ZTCommunicationUNITSerialYHmiTnToVF = ZTCommunicationUNITSerialYHmiVF;
+using ZTCommunicationUNITSerialYHmiTnToVF = SerialTnToVFLink<ZTCommunicationUNITSerialYHmiVF>;
 using ZTCommunicationUNITSerialYHmiVnHK = VnHKOperationSet<ZTCommunicationUNITSerialYHmiVn>;
 using ZTCommunicationUNITSerialYHmiVnToTn = TnOperationSet<ZTCommunicationUNITSerialYHmiVnHK>;
 using ZTCommunicationUNITSerialYHmiVnToTFU1 = TFU1OperationSet<ZTCommunicationUNITSerialYHmiVnToTn>;

@@ -2,11 +2,11 @@
 #include "routes/factory.h"
 #include "routes/links/failover.h"
 #include "routes/links/serial_module.h"
+#include "routes/links/vf.h"
 
 namespace ztunit {
 
 using ZTCommunicationUNITSerialVSU1Vn = SerialModuleLink<MainUnit>;
-using ZTCommunicationUNITSerialVSU1VnToVF = SerialModuleLink<ZTCommunicationUNITSerialPlcVF>;
 using ZTCommunicationUNITSerialTSU1TnToVn = SerialModuleLink<MainUnit>;
 using ZTCommunicationUNITSerialTSU1TnToVnHK = VnHKOperationSet<ZTCommunicationUNITSerialTSU1TnToVn>;
 using ZTCommunicationUNITSerialTSU1Tn = TnOperationSet<ZTCommunicationUNITSerialTSU1TnToVnHK>;
@@ -18,7 +18,7 @@ using ZTCommunicationUNITSerialTSU1TnToVnMotion = MotionOperationSet<ZTCommunica
 using ZTCommunicationUNITSerialTSU1TnToVnGeneralController =
     GeneralControllerOperationSet<ZTCommunicationUNITSerialTSU1TnToVnMotion>;
 using ZTCommunicationUNITSerialTSU1TnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITSerialTSU1TnToVn>;
-using ZTCommunicationUNITSerialTSU1TnToVF = ZTCommunicationUNITSerialVSU1VnToVF;
+using ZTCommunicationUNITSerialTSU1TnToVF = SerialTnToVFLink<ZTCommunicationUNITSerialVSU1VnToVF>;
 using ZTCommunicationUNITSerialVSU1VnHK = VnHKOperationSet<ZTCommunicationUNITSerialVSU1Vn>;
 using ZTCommunicationUNITSerialVSU1VnToTn = TnOperationSet<ZTCommunicationUNITSerialVSU1VnHK>;
 using ZTCommunicationUNITSerialVSU1VnToTFU1 = TFU1OperationSet<ZTCommunicationUNITSerialVSU1VnToTn>;

@@ -2,6 +2,7 @@
 #include "routes/factory.h"
 #include "routes/links/failover.h"
 #include "routes/links/line_tn.h"
+#include "routes/links/vf.h"
 
 namespace ztunit {
 
@@ -16,7 +17,6 @@ using ZTCommunicationUNITSerialPlcTnToVnMotion = MotionOperationSet<ZTCommunicat
 using ZTCommunicationUNITSerialPlcTnToVnGeneralController =
     LineGeneralControllerSet<ZTCommunicationUNITSerialPlcTnToVnMotion>;
 using ZTCommunicationUNITSerialPlcTnToVRU1 = VRU1OperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
-using ZTCommunicationUNITSerialPlcTnToVF = VFOperationSet<ZTCommunicationUNITSerialPlcTnToVn>;
 using ZTCommunicationUNITSerialPlcVnHK = VnHKOperationSet<MainUnit>;
 using ZTCommunicationUNITSerialPlcVnToTn = TnOperationSet<LineTnLink<ZTCommunicationUNITSerialPlcVnHK>>;
 using ZTCommunicationUNITSerialPlcVnToTFU1 = TFU1OperationSet<ZTCommunicationUNITSerialPlcVnToTn>;

@@ -4,6 +4,7 @@
 #include "routes/links/failover.h"
 #include "routes/links/line_tn.h"
 #include "routes/links/usb.h"
+#include "routes/links/vf.h"
 
 namespace ztunit {
 
@@ -28,7 +29,6 @@ using ZTCommunicationUNITUsbPlcTnToVnMotion = MotionOperationSet<UsbRelayUnit>;
 using ZTCommunicationUNITUsbPlcTnToVnGeneralController =
     LineGeneralControllerSet<LineTnLink<ZTCommunicationUNITUsbPlcTnToVnMotion>>;
 using ZTCommunicationUNITUsbPlcTnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
-using ZTCommunicationUNITUsbPlcTnToVF = VFOperationSet<ZTCommunicationUNITUsbPlcTnToVn>;
 using ZTCommunicationUNITUsbPlcVnHK = VnHKOperationSet<ZTCommunicationUNITUsbPlcVn>;
 using ZTCommunicationUNITUsbPlcVnToTn = TnOperationSet<LineTnLink<ZTCommunicationUNITUsbPlcVnHK>>;
 using ZTCommunicationUNITUsbPlcVnToTFU1 = TFU1OperationSet<ZTCommunicationUNITUsbPlcVnToTn>;

@@ -18,6 +18,7 @@ constexpr bool IsSizedRead(std::string_view operation) {
                                         "GetFileReadData",
                                         "CommonHeaderRead",
                                         "BreakdownHistoryRead",
+                                        "SystemLogDataRead",
                                         "ParameterRead",
                                         "ParameterRead2",
                                         "ParameterBlockRead",

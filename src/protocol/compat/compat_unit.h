@@ -253,6 +253,8 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // Programs and parameters
   virtual void ProgramCredentialAdd(Request& /*request*/, ProgramAccess /*access*/) {}
   virtual Result ProgramFileWrite(const LocatedFile& file, const ProgramStepRecord& position, ByteView data);
+  // Makes the controller take up the parameters that were written.
+  virtual Result ParameterActivate();
   virtual Result ProgramRunWriteSend2(const StepChange& change);
   virtual Result ProgramBlockRunWriteSend2();
   virtual Result ParameterBlockReadExec(uint32_t drive, uint32_t block, uint32_t& size, void* buffer);

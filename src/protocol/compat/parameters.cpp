@@ -33,7 +33,7 @@ ByteView DeviceSettingBlockFind(ByteView image) {
   }
 }
 
-Result ParameterActivate(CompatUnit& unit) { return Request(unit, command::ParameterActivate).Exchange(); }
+Result CompatUnit::ParameterActivate() { return Request(*this, command::ParameterActivate).Exchange(); }
 
 Result ParameterDataRead(CompatUnit& unit, const LocatedFile& file, uint32_t block, uint32_t& offset, uint32_t& size) {
   Request request(unit, command::ParameterDataRead);
@@ -56,7 +56,7 @@ Result CompatUnit::ParameterRead(uint32_t drive, uint32_t flag, uint32_t* size, 
 Result CompatUnit::ParameterWrite(uint32_t drive, uint32_t flag, int32_t size, const void* data) {
   if (flag != 0) return UNIT_E_FLAG_NOT_ZERO;
   ZT_TRY(FileWrite(drive, ParameterFile, FILE_TYPE_VPA, size, data));
-  ZT_TRY(ParameterActivate(*this));
+  ZT_TRY(ParameterActivate());
   DeviceSettingsPassOn(*this, BytesAt(data, size));
   return Success;
 }

@@ -162,11 +162,18 @@ Result RunFileWriteStep(MainUnit& unit, const FilePath& file, uint32_t wanted, u
   return GrowWith(unit, FileCommand182D, file, wanted, size);
 }
 
-Result FileInformationOffsetGet(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size) {
+Result FileGrownSizeRead(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size) {
   FileInformation information;
   ZT_TRY(FileInformationReadCommand(unit, file, number, information));
   const int64_t wanted = int64_t{information.Size} + growth;
   if (!InRange(wanted, 0, UINT32_MAX)) return UNIT_E_REPLY_INVALID;
+  size = wanted;
+  return Success;
+}
+
+Result FileInformationOffsetGet(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size) {
+  uint32_t wanted = 0;
+  ZT_TRY(FileGrownSizeRead(unit, file, number, growth, wanted));
   ZT_TRY(FileCommand182D(unit, file, wanted));
   size = wanted;
   return Success;

@@ -59,7 +59,8 @@ Result FileCommandRetryArrange(MainUnit& unit, const FilePath& file, uint32_t si
 Result FileSizeAdjust(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size);
 Result RunFileWriteStep(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size);
 
-// Changes the size of a running controller's file by `growth` bytes.
+// The size that a file has once it has grown by `growth` bytes, and giving a running controller's file that size.
+Result FileGrownSizeRead(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size);
 Result FileInformationOffsetGet(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size);
 
 Result FileDateTimeSetNow(MainUnit& unit, const FilePath& file);

@@ -25,7 +25,7 @@ Result MainUnit::ParameterRead2(uint32_t drive, const char* name, uint32_t flag,
 Result MainUnit::ParameterWrite2(uint32_t drive, const char* name, uint32_t flag, int32_t size, const void* data) {
   if (flag != 0) return UNIT_E_FLAG_NOT_ZERO;
   ZT_TRY(FileWrite(drive, name, FILE_TYPE_VPA, size, data));
-  ZT_TRY(ParameterActivate(*this));
+  ZT_TRY(ParameterActivate());
   DeviceSettingsPassOn(*this, name, BytesAt(data, size));
   return Success;
 }

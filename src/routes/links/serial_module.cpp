@@ -26,13 +26,17 @@ Result SerialModuleOpen(MainUnit& unit, OpenParameter* parameter) {
   return Success;
 }
 
-Result SerialModuleSendReceive(MainUnit& unit, uint32_t replyOffset, uint32_t frameLength) {
+Result SerialModuleTries(MainUnit& unit, uint32_t replyOffset, uint32_t frameLength) {
   const auto attempt = [&] { return unit.SendReceiveOnce(replyOffset, frameLength); };
-  const Result result = Resend(unit, frameLength, attempt, [&](Result failure, bool last) {
+  return Resend(unit, frameLength, attempt, [&](Result failure, bool last) {
     if (last || (!LineFaultRetries(unit, failure) && !BusyRetries(failure))) return false;
     unit.PortProxy.RetryCountWrite(0);
     return true;
   });
+}
+
+Result SerialModuleSendReceive(MainUnit& unit, uint32_t replyOffset, uint32_t frameLength) {
+  const Result result = SerialModuleTries(unit, replyOffset, frameLength);
   return UnlessCancelled(unit, SecurityKeyRecover(unit, result, replyOffset));
 }
 

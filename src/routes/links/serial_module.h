@@ -9,6 +9,9 @@ namespace ztunit {
 Result SerialModuleOpen(MainUnit& unit, OpenParameter* parameter);
 Result SerialModuleSendReceive(MainUnit& unit, uint32_t replyOffset, uint32_t frameLength);
 
+// All of SendReceive but the security key and the cancel.
+Result SerialModuleTries(MainUnit& unit, uint32_t replyOffset, uint32_t frameLength);
+
 template <class Base>
 class SerialModuleLink : public Base {
  public:

@@ -15,11 +15,12 @@
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
 #include "protocol/open_parameter.h"
+#include "routes/sets/ccief.h"
 
 namespace ztunit {
 
 // The forms of a VnHK controller, which two routes to a T-series controller take without the rest of the set.
-template <class Base>
+template <class Parent, class Base = CCIEFForms<Parent>>
 class VnHKForms : public Base {
  public:
   using Base::Base;
@@ -54,32 +55,11 @@ class VnHKForms : public Base {
   ZT_FORWARD(SLMPDataSendReceive, 5, SLMPDataSendReceiveTn)
   ZT_FORWARD(SLMPRelayDataSendReceive, 8, SLMPRelayDataSendReceiveTn)
 
-  ZT_FORWARD(NetworkInformationGetCCIEF, 3, NetworkInformationGetCCIEFTn)
-  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEF, 3, ConfigurationMonitorInformationGetCCIEFTn)
-  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEF2, 3, ConfigurationMonitorInformationGetCCIEF2Tn)
-  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEF3, 3, ConfigurationMonitorInformationGetCCIEF3Tn)
-  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEFAll, 3, ConfigurationMonitorInformationGetCCIEFAllTn)
   ZT_FORWARD(ConfigurationMonitorInformationGetCCIEFAll2, 3, ConfigurationMonitorInformationGetCCIEFAll2Tn)
-  ZT_FORWARD(ConfigurationMonitorInformationGetCCIEFAll3, 3, ConfigurationMonitorInformationGetCCIEFAll3Tn)
   ZT_FORWARD(DisconnectStationGetCCIEF, 3, DisconnectStationGetCCIEFTn)
-  ZT_FORWARD(NetworkCreationGetCCIEF, 3, NetworkCreationGetCCIEFTn)
-  ZT_FORWARD(NetworkCreationGetCCIEF2, 3, NetworkCreationGetCCIEF2Tn)
-  ZT_FORWARD(SelectStInformationGetCCIEF, 4, SelectStInformationGetCCIEFTn)
   ZT_FORWARD(SelectStInformationGetCCIEF2, 4, SelectStInformationGetCCIEF2Tn)
   ZT_FORWARD(SelectStInformationGetCCIEFEX, 4, SelectStInformationGetCCIEFEXTn)
   ZT_FORWARD(DeleteDisconnectStationCCIEF, 1, DeleteDisconnectStationCCIEFTn)
-  ZT_FORWARD(EventHistoryClearCCIEF, 3, EventHistoryClearCCIEFTn)
-  ZT_FORWARD(CountEventHistoryGetCCIEF, 4, CountEventHistoryGetCCIEFTn)
-  ZT_FORWARD(CountEventHistoryGetCCIEF2, 5, CountEventHistoryGetCCIEF2Tn)
-  ZT_FORWARD(EventHistoryContentsGetCCIEF, 6, EventHistoryContentsGetCCIEFTn)
-  ZT_FORWARD(EventHistorySettingSetCCIEF, 3, EventHistorySettingSetCCIEFTn)
-  ZT_FORWARD(EventHistorySettingGetCCIEF, 3, EventHistorySettingGetCCIEFTn)
-  ZT_FORWARD(StationNumberSetCCIEF, 3, StationNumberSetCCIEFTn)
-  ZT_FORWARD(StationNumberChangeCCIEF, 3, StationNumberChangeCCIEFTn)
-  ZT_FORWARD(TempReserveStationReleaseSetCCIEF, 3, TempReserveStationReleaseSetCCIEFTn)
-  ZT_FORWARD(TempErrorInvalidStationSetCCIEF, 3, TempErrorInvalidStationSetCCIEFTn)
-  ZT_FORWARD(CableTestCCIEF, 4, CableTestCCIEFTn)
-  ZT_FORWARD(NetworkTestCCIEF, 5, NetworkTestCCIEFTn)
   ZT_FORWARD(IPCommunicationTest, 8, IPCommunicationTestTn)
 
   ZT_FORWARD(FileRead, 5, FileReadVnHK)

@@ -7,7 +7,7 @@ std::span<const Call> AllCalls() {
   static const Calls all = [] {
     Calls joined;
     for (const Calls& subject : {ConnectionCalls(), ControlCalls(), DeviceCalls(), FileCalls(), NetworkCalls(),
-                                 ProgramCalls(), SecurityCalls(), TraceCalls(), PairCalls()}) {
+                                 ProgramCalls(), SecurityCalls(), TraceCalls(), VFCalls(), PairCalls()}) {
       joined.insert(joined.end(), subject.begin(), subject.end());
     }
     return joined;

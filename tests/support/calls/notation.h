@@ -133,6 +133,7 @@ Calls NetworkCalls();
 Calls ProgramCalls();
 Calls SecurityCalls();
 Calls TraceCalls();
+Calls VFCalls();
 Calls PairCalls();
 
 }  // namespace ztunit::test::calls

@@ -67,10 +67,7 @@ void LinkRecover(MainUnit& unit) {
   unit.PortProxy.Close();
   if (IsMultidrop(unit.PortOpenParameter)) return;
   LinkCheckReply link;
-  if (BaudRateNegotiate(unit, link) != Success) {
-    unit.PortProxy.Open(&unit.PortOpenParameter);
-    return;
-  }
+  if (LineReopen(unit, link) != Success) return;
   const RecoveryScope recovery(unit);
   model::Challenges(link.Status) ? ChallengeAnswer(unit, link) : AccessHandshakeRepeat(unit);
 }
@@ -92,17 +89,27 @@ Result MainUnit::SendReceiveOnce(uint32_t replyOffset, uint32_t frameLength) {
   return ReplyEnd == 0 ? Success : EncryptedResponseCheck(*this);
 }
 
-Result MainUnit::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
-  const auto attempt = [&] { return SendReceiveOnce(replyOffset, frameLength); };
-  const Result result = Resend(*this, frameLength, attempt, [&](Result failure, bool last) {
-    if (!LineFaultRetries(*this, failure) && !BusyRetries(failure) &&
+Result LineReopen(MainUnit& unit, LinkCheckReply& link) {
+  const Result negotiated = BaudRateNegotiate(unit, link);
+  if (negotiated != Success) unit.PortProxy.Open(&unit.PortOpenParameter);
+  return negotiated;
+}
+
+Result DleFrameTries(MainUnit& unit, LinkRecovery recover, uint32_t replyOffset, uint32_t frameLength) {
+  const auto attempt = [&] { return unit.SendReceiveOnce(replyOffset, frameLength); };
+  return Resend(unit, frameLength, attempt, [&](Result failure, bool last) {
+    if (!LineFaultRetries(unit, failure) && !BusyRetries(failure) &&
         !EndCodeMatch(failure, EndCode::HandshakeRequired)) {
       return false;
     }
-    if (!last && failure != UNIT_E_REPLY_SUM) LinkRecover(*this);
-    PortProxy.RetryCountWrite(0);
+    if (!last && failure != UNIT_E_REPLY_SUM) recover(unit);
+    unit.PortProxy.RetryCountWrite(0);
     return true;
   });
+}
+
+Result MainUnit::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
+  const Result result = DleFrameTries(*this, LinkRecover, replyOffset, frameLength);
   return UnlessCancelled(*this, SecurityKeyRecover(*this, result, replyOffset));
 }
 

@@ -68,6 +68,15 @@ Result BaudRateNegotiate(MainUnit& unit, LinkCheckReply& reply) {
   return LineSpeedNegotiate(unit, unit.PortOpenParameter, LinePeer::Controller, LinkCheckEx, reply);
 }
 
+Result LineOpenAndIdentify(MainUnit& unit, StationIdentify identify) {
+  LinkCheckReply link;
+  if (const Result failure = BaudRateNegotiate(unit, link)) {
+    unit.ZTCommunicationUNIT::Close();
+    return failure;
+  }
+  return unit.CloseOnFailure(identify(unit, link));
+}
+
 // A long time-out may mean a radio modem, over which link checks take as long as requests.
 Result MainUnit::GSMTimeoutSet(const OpenParameter* parameter) {
   constexpr uint32_t GsmTimeoutMin = 15'000;
@@ -91,13 +100,7 @@ Result MainUnit::Open(OpenParameter* parameter) {
   GSMTimeoutSet(parameter);
   ZT_TRY(BuffersOpen(*this, *parameter));
   if (multidrop) return CloseOnFailure(PortProxy.Open(&PortOpenParameter));
-
-  LinkCheckReply link;
-  if (const Result failure = BaudRateNegotiate(*this, link)) {
-    ZTCommunicationUNIT::Close();
-    return failure;
-  }
-  return CloseOnFailure(ControllerIdentify(*this, link));
+  return LineOpenAndIdentify(*this, ControllerIdentify);
 }
 
 }  // namespace ztunit

@@ -24,4 +24,8 @@ Result LinkCheck(MainUnit& unit, LinkCheckReply& reply);
 // Opens the PORT module at a speed that the controller takes, or leaves it closed.
 Result BaudRateNegotiate(MainUnit& unit, LinkCheckReply& reply);
 
+// The rest of Open behind BuffersOpen. After a failure the unit is closed.
+using StationIdentify = Result (*)(MainUnit& unit, const LinkCheckReply& link);
+Result LineOpenAndIdentify(MainUnit& unit, StationIdentify identify);
+
 }  // namespace ztunit

@@ -6,6 +6,7 @@ namespace ztunit {
 
 Result RunWriteSequence::Run(const RunWriteOptions& options) {
   ZT_TRY(Open());
+  if (const Result failure = ChangePrepare()) return FirstFailure(failure, Close());
   Result changed = Change();
   if (options.Enlarges(changed)) {
     ZT_TRY(ReopenEnlarged(options));
@@ -38,9 +39,15 @@ Result RunWriteSequence::ReopenEnlarged(const RunWriteOptions& options) {
     StampRestore();
     return failure;
   }
-  const Result opened = Open();
-  if (opened != Success) Undo();
-  return opened;
+  if (const Result failure = Open()) {
+    Undo();
+    return failure;
+  }
+  if (const Result failure = ChangePrepare()) {
+    Undo();
+    return FirstFailure(failure, Close());
+  }
+  return Success;
 }
 
 void RunWriteSequence::Undo() {

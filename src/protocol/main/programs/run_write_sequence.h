@@ -20,6 +20,9 @@ class RunWriteSequence {
   virtual Result Open() = 0;
   virtual Result Close() = 0;
 
+  // What a change needs to know of the open file, learnt before each try.
+  virtual Result ChangePrepare() { return Success; }
+
   // Makes the change, and takes back one that the controller has refused.
   virtual Result Change() = 0;
   virtual Result Withdraw() = 0;

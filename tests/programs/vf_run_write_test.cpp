@@ -1,0 +1,107 @@
+// Changes to the running program of a VF controller, which carry the CRC of the file that they leave.
+#include "programs_test.h"
+
+namespace ztunit::test {
+namespace {
+
+const ByteVector Unchanged = ProgramImage(Steps), Changed = ProgramImage(StepsWith(10, 1, New));
+
+// The CRC in the trailer of a file of `fileSize` bytes with these contents.
+std::string CrcOf(ByteVector file, size_t fileSize) {
+  file.resize(fileSize - 6);
+  Append(file, Hex("00 80"));
+  uint32_t crc = 0;
+  for (const uint8_t byte : file) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+  }
+  return Le32(crc);
+}
+
+class VFRunWrites : public ProgramsTest {
+ protected:
+  static constexpr uint32_t FileSize = 2518;
+
+  VFRunWrites() {
+    StartWithProgram("EtherPlcTnToVF");
+    On("18 34 ...").Reply("c0 c1 c2 c3");
+  }
+
+  Result Change(uint32_t mode, int32_t enlargement, int32_t enlargedSize = Unchanged.size(), uint32_t noCopy = 1) {
+    return ProgramRunWriteVF(Unit, 0, "MAIN", Old.data(), 10, 1, New.data(), 2, 0x55, 0, 0, mode, noCopy, enlargement,
+                             Unchanged.data(), enlargedSize, Changed.data(), Changed.size());
+  }
+
+  // The controller finds no room for the first try, and enlarges the file by three steps when asked.
+  void ExpectEnlargement() {
+    Expect("17 02 ...").EndCode(0x408A);
+    Expect("18 35 | 00*6" + Le32(FileSize + 12) + Counted + CrcOf(Unchanged, FileSize + 12)).Run([&] {
+      Main().Data.resize(FileSize + 12);
+    });
+  }
+};
+
+TEST_F(VFRunWrites, TheCrcIsStagedBehindTheChange) {
+  EXPECT_EQ(Change(1, 0), Success);
+  EXPECT_EQ(SentOf({"01 01", "17", "0b 03"}),
+            Like("17 01 ...", "0b 03 | 19 00 0d 00 ...", "0b 03 | 19 00 0f 00 ...",
+                 "0b 03 | 19 00 13 00 02 00" + CrcOf(Changed, FileSize), "17 02 ..."));
+
+  // Contents that leave no room for the trailer count as a longer file.
+  const ByteVector tooLong = SomeBytes(FileSize - 3);
+  EXPECT_EQ(ProgramRandomRunWriteVF(Unit, 0, "MAIN", 32, Steps.data(), tooLong.data(), tooLong.size()), Success);
+  EXPECT_EQ(SentOf({"17", "0b 03"}), Like("17 03 ...", "0b 03 | 1e 00 0d 00 60 01 ...",
+                                          "0b 03 | 1e 00 6d 01 02 00" + CrcOf(tooLong, FileSize + 3), "17 04 ..."));
+  EXPECT_TRUE(Drives().Idle());
+}
+
+TEST_F(VFRunWrites, TheBlockFileHoldsTheCrcAndEndsInItsOwn) {
+  EXPECT_EQ(ProgramBlockRunWriteVF(Unit, 0, "MAIN", 1, Blocks, 1, 1, 0, nullptr, 0, Changed.data(), Changed.size()),
+            Success);
+  const std::string image = "1e 00 14 00 32 00 04 00 36 00 08 00 00*4 3e 00 04 00 00*4 01 00 " +
+                            ("00*6 14 00 00 00 11 00 00 00 01 00 02 00 " + ToHex(Old)) + " " + ToHex(New) +
+                            CrcOf(Changed, FileSize);
+  EXPECT_EQ(Drives().Contents(0, "YOKT.VMB"), Like("00*6 " + image + " 00 80" + CrcOf(Hex(image), 66) + "00*128"));
+}
+
+TEST_F(VFRunWrites, TheSecondTryCarriesTheCrcOfTheEnlargedFile) {
+  BootFrom('1');
+  ExpectEnlargement();
+  EXPECT_EQ(Change(3, 3, Unchanged.size(), 0), Success);
+  EXPECT_EQ(SentOf({"0b 03 | 19 00 13", "18 2c", "18 24"}),
+            Like("0b 03 | ..." + CrcOf(Changed, FileSize), "0b 03 | ..." + CrcOf(Changed, FileSize + 12),
+                 "18 2c | 00*4 01 00" + Le32(FileSize + 12) + Counted, "18 24 ..."));
+}
+
+TEST_F(VFRunWrites, AFailedSecondTryGivesTheFileItsOldSizeAndCrcBack) {
+  // The change is refused, or the search for the enlarged size that goes before it.
+  for (const bool begun : {true, false}) {
+    ProgramPut(40);
+    ExpectEnlargement();
+    if (begun) {
+      Expect("17 02 ...").EndCode(0x4100);
+    } else {
+      Expect("18 11 ...").EndCode(0x4100);
+    }
+    Expect("18 35 | 00*6" + Le32(FileSize) + Counted + "c0 c1 c2 c3");
+    EXPECT_EQ(Change(3, 3), MainEnd(0x4100));
+    EXPECT_EQ(Main().Date, StoredFile::OldDate);
+    EXPECT_TRUE(Drives().Idle());
+  }
+}
+
+TEST_F(VFRunWrites, ContentsThatCannotBeTheFilesAreRefused) {
+  EXPECT_EQ(Change(3, 3, -1), UNIT_E_SIZE);
+  EXPECT_EQ(ProgramRandomRunWriteVF(Unit, 0, "MAIN", 1, Steps.data(), Changed.data(), -1), UNIT_E_SIZE);
+  EXPECT_EQ(SentCodes(), "");
+  EXPECT_EQ(ProgramBlockRunWriteVF(Unit, 0, "MAIN", 1, Blocks, 1, 1, 0, nullptr, 0, Changed.data(), -1), UNIT_E_SIZE);
+
+  // One step more still leaves the program two bytes too long for a trailer.
+  ProgramPut(0);
+  EXPECT_EQ(Change(3, 1), UNIT_E_SIZE);
+  EXPECT_EQ(SentOf({"18 35"}), Like());
+  EXPECT_TRUE(Drives().Idle());
+}
+
+}  // namespace
+}  // namespace ztunit::test
