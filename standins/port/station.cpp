@@ -21,7 +21,8 @@ ByteVector LinkMessage(const Link& link, ByteView body) {
 constexpr size_t BoardReplySize = 40;
 
 bool IsResend(const Command& command, const Command& earlier) {
-  return command.Serial != 0 && command.Serial == earlier.Serial && command.Text() == earlier.Text();
+  return command.Serial != 0 && command.Serial == earlier.Serial && command.To == earlier.To &&
+         command.Text() == earlier.Text();
 }
 
 }  // namespace

@@ -53,15 +53,47 @@ TEST_F(PairControl, OnEveryLinkAFailedRequestMovesTheUnitToThePartner) {
       const std::vector<Command> tries = Commands();
       EXPECT_EQ(tries.front().Serial == tries.back().Serial, route == "EtherHmiTnToVnKR");
 
-      Port().Calls.Fail(route.starts_with("EtherDirect") ? "BroadCastDataReceive" : "DataReceive", UNIT_E_LINE_TIMEOUT);
-      On("04 01 ...").Reply([](const Command& command) {
-        return command.To.Station == 5 ? Refusal(0xF111) : Answer().U16(1);
-      });
+      Expect("04 01 ...").To(2, 5, 976).Silence();
       EXPECT_EQ(WordRead(), Success);
       EXPECT_TRUE(StationsRead().ends_with("54")) << "and back";
       EXPECT_EQ(TakeFaults(), Lines());
     }
   }
+}
+
+TEST_F(PairControl, ThePartnerGetsTheRequestAsItWasWritten) {
+  for (const char* route : {"SerialPlcTnToVnKR", "EtherPlcTnToVnKR"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    StartFailover(route, 978);
+    ProgramPut(0);
+    SetSecurityKeyData(Unit, nullptr, 5, 7);
+    At(1).EndCode(0xF111);
+    EXPECT_EQ(FileDelete(Unit, 0, "MAIN", FILE_TYPE_VPG), Success);
+    const std::vector<Command> tries = Commands();
+    EXPECT_EQ(tries.back().Text(), tries.front().Text());
+    EXPECT_EQ(tries.front().Extension.at(6), Like("05 00 07 00 ..."));
+    EXPECT_EQ(tries.back().Extension.at(6), Like("05 00 08 00 ..."));
+
+    Port().Calls.Fail("DataSend", UNIT_E_LINE_CONNECTION);
+    On("...");
+    EXPECT_EQ(RemoteReset(Unit, nullptr), Success);
+    const Command reset = Commands().back();
+    EXPECT_EQ(reset.To.Station, 4);
+    EXPECT_TRUE(reset.NoReply);
+  }
+}
+
+TEST_F(PairControl, BehindASerialRelayThePartnerMayAskForTheSecurityKey) {
+  const ByteVector key = SomeBytes(32);
+  SecurityKeyInstall(Plc(), key);
+  StartFailover("SerialYHmiTnToVnKR");
+  SetSecurityKeyData(Unit, key.data(), 0xFFFF, 192);
+  Expect("0b 19 | 01 00").To(2, 4, 976).EndCode(0xF111);
+  Expect("0b 19 | 01 00").To(2, 5, 976).EndCode(0x4410);
+  Expect("01 43 ...").EndCode(0x4410);
+  Expect("0b 19 | 01 00").To(2, 5, 976);
+  EXPECT_EQ(SetNewBlockPasswordMode(Unit), Success);
 }
 
 TEST_F(PairControl, OnlyALostStationIsLeftAndOnlyForAKnownPartner) {
@@ -93,6 +125,18 @@ TEST_F(PairControl, OnlyALostStationIsLeftAndOnlyForAKnownPartner) {
   EXPECT_EQ(RedundantAttributeSet2(Unit, 2, 1, 3), Success);
   At(1).EndCode(0x0002);
   EXPECT_EQ(WordRead(), MainEnd(0x0002));
+}
+
+TEST_F(PairControl, UsbHasItsOwnSignsOfALostStation) {
+  for (const auto& [fault, station] : {std::pair<Result, int>{UNIT_E_LINE_8503, 5}, {UNIT_E_LINE_CONNECTION, 4}}) {
+    Reset();
+    StartFailover("UsbPlcTnToVnKR");
+    Port().Calls.FailAlways("DataSend", fault);
+    EXPECT_EQ(WordRead(), fault);
+    Port().Calls.StopFailing();
+    EXPECT_EQ(WordRead(), Success);
+    EXPECT_EQ(Commands().back().To.Station, station);
+  }
 }
 
 TEST_F(PairControl, TheTablesArriveWholeAndAreListed) {

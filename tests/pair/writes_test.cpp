@@ -88,6 +88,51 @@ TEST_F(PairWrites, AChangeDuringRunTakesEachStepOnBothBeforeTheNext) {
   }
 }
 
+TEST_F(PairWrites, TheSecondTryOfAChangeSparesTheSystemThatHasTakenIt) {
+  StartPair("EtherPlcTnToVnKR", 0);
+  Other.Drives.Put(0, "MAIN.VPG", ProgramImage(Steps, 8));
+  EXPECT_EQ(ProgramRunWrite3(Unit, 0, "MAIN", Old.data(), 10, 0, New.data(), 2, 0, 0, 0, 3, 1, 2), Success);
+  EXPECT_EQ(Turns("17 02"), "17 02 other, 17 02 own, 17 02 own");
+  EXPECT_EQ(Other.Drives.Contents(0, "MAIN.VPG").size(), Main().Data.size() + 8);
+  EXPECT_EQ(Main().Data, ProgramImage(StepsWith(10, 0, New)));
+  EXPECT_TRUE(std::equal(Main().Data.begin(), Main().Data.end(), Other.Drives.Find(0, "MAIN.VPG")->Data.begin()));
+}
+
+TEST_F(PairWrites, EachSystemHasItsOwnMemoryCheckAndBootCopy) {
+  StartPair();
+  BootFrom('1');
+  Other.Identity.CpuType = 0x41;
+  Other.Devices.Set("SD395", {1});
+  Plc().Devices.Set("SD395", {1});
+  On("0b 05 ...").Reply([](const Command& command) {
+    return Answer{.Data = Hex(command.To.Io == Connected ? "00*26 '05000' 00*11" : "00*26 '30000' 00*11")};
+  });
+  On("05 02 ...").Reply("00*8");
+  EXPECT_EQ(Change(1, 0), Success);
+  EXPECT_EQ(Turns("18 18"), "18 18 own") << "the first system's model, and the second one's serial number";
+  EXPECT_EQ(Drives().Contents(1, "MAIN.VPG"), Main().Data);
+}
+
+TEST_F(PairWrites, SeparatedSystemsTakeAProgramOnlyWhereTheDestinationPoints) {
+  Parameter.ModuleIoNumber = 979;
+  StartPair();
+  Plc().Devices.Set("SM1510", {1});
+  EXPECT_EQ(Change(), Success);
+  EXPECT_EQ(Turns("17"), "17 01 other, 17 02 other");
+  EXPECT_EQ(WholeWrite(ProgramImage(StepsAt(0, 100)), 0), Success);
+  EXPECT_EQ(Turns("17"), "17 13 other, 17 14 other");
+  EXPECT_EQ(PresentDestination(), 979);
+}
+
+TEST_F(PairWrites, ALeapDayIsNeverAdjusted) {
+  StartPair();
+  Clock.Now.Month = 2;
+  Clock.Now.Day = 29;
+  ASSERT_EQ(LeapYearAdjust(Unit, 1), Success);
+  Expect("18 26 | 00*6 5d 58 8f 52 ...").Times(2);
+  EXPECT_EQ(Change(), Success);
+}
+
 TEST_F(PairWrites, BlocksAndSignalsMustSuitBothSystems) {
   StartPair();
   const Words signals(33);
@@ -126,6 +171,12 @@ TEST_F(PairWrites, AWholeProgramGoesThroughATemporaryFileWhileEitherSystemRuns) 
   EXPECT_EQ(WholeWrite(image, 10), Success);
   EXPECT_EQ(Turns("18 2d"), "18 2d other, 18 2d own");
 
+  Expect("18 05 | 00*4 00 00").Times(2);
+  Expect("18 05 | 00*4 01 00").EndCode(0x4100);
+  Plc().Tables[DriveTable][1] = 0x30;
+  EXPECT_EQ(WholeWrite(image, 0), UNIT_E_NO_DRIVE) << "the second system's drive 2 is a ROM";
+  EXPECT_EQ(Turns("18 2f"), "");
+
   Other.Devices.Set("SD203", {2});
   EXPECT_EQ(WholeWrite(image, 0, 1), Success);
   EXPECT_EQ(Turns("17"), "");
@@ -137,6 +188,12 @@ TEST_F(PairWrites, WhicheverRequestFailsItsHalfIsNamedAndNothingStaysOpen) {
       {"device", [&] { return WordWrite(1); }},
       {"file", [&] { return FileWrite(Unit, 0, "NOTE", FILE_TYPE_VPA, 2500, data.data()); }},
       {"program", [&] { return WholeWrite(image, 0); }},
+      {"program in stopped systems",
+       [&] {
+         for (standin::Controller* system : {&Other, &Plc()}) system->Devices.Set("SD203", {2});
+         return WholeWrite(image, 0);
+       }},
+      {"new program", [&] { return WholeWrite(image, 0, 3, "NEW"); }},
       {"program with signals",
        [&] { return ProgramWriteSignal(Unit, 0, "MAIN", image.size(), image.data(), 0, -1, 0, 3, 2, 1, "ab", 1, 16); }},
       {"change", [&] { return Change(3, 0); }},
@@ -172,7 +229,9 @@ TEST_F(PairWrites, WhicheverRequestFailsItsHalfIsNamedAndNothingStaysOpen) {
       }
       for (standin::Controller* system : {&Other, &Plc()}) {
         EXPECT_TRUE(system->Drives.Idle() || failing.Code == 0x182A);
-        EXPECT_TRUE(!system->Drives.Find(0, "MAIN.$$$") || failing.Code == 0x1822);
+        for (const char* temporary : {"MAIN.$$$", "MAIN.###", "NEW.$$$"}) {
+          EXPECT_TRUE(!system->Drives.Find(0, temporary) || failing.Code == 0x1822);
+        }
       }
       EXPECT_EQ(PresentDestination(), 978);
     }

@@ -30,12 +30,15 @@ Result ZTCommunicationUNITEtherHmiTnToVnKR::SpecialUnitDataExchange(int32_t leng
   return Base::GeneralReplyCheck(length, FrameBuffer.data(), replyLength, FrameBuffer.data());
 }
 
-// The partner gets the main layer's exchange, which proves the security key by itself.
+// The partner gets the main layer's exchange in place of the device's.
 Result ZTCommunicationUNITSerialYHmiTnToVnKR::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
+  const auto toPartner = [&](uint32_t length) { return MainUnit::SendReceive(replyOffset, length); };
   Failover failover(*this, frameLength);
-  const Result result = HmiSendReceive(*this, replyOffset, frameLength);
-  if (EndCodeMatch(result, EndCode::SecurityKeyRequired)) return SecurityKeyRecover(*this, result, replyOffset);
-  return failover.Try(result, IsLineLoss, [&](uint32_t length) { return MainUnit::SendReceive(replyOffset, length); });
+  const Result result = failover.Try(HmiSendReceive(*this, replyOffset, frameLength), IsLineLoss, toPartner);
+  if (!EndCodeMatch(result, EndCode::SecurityKeyRequired)) return result;
+  // That exchange may have tried the key already, and left one of the key's requests pending.
+  failover.PutBack();
+  return SecurityKeyRecover(*this, result, replyOffset);
 }
 
 }  // namespace ztunit

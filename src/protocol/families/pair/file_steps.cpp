@@ -1,7 +1,6 @@
 #include "protocol/families/pair/file_steps.h"
 
 #include "protocol/compat/work_devices.h"
-#include "protocol/scopes.h"
 
 namespace ztunit {
 
@@ -11,7 +10,6 @@ Result RedundantFileOpen(PairWrite& pair, uint16_t mode, const FilePath& file, P
 }
 
 Result RedundantFileClose(PairWrite& pair, const PairHandles& handles) {
-  const CancelPause pause(pair.Unit);
   return pair.OnBoth([&](size_t system) { return pair.Unit.FileCloseSafe(handles[system]); });
 }
 

@@ -70,8 +70,25 @@ class PairSequence : public RunWriteSequence {
     return Success;
   }
 
+  // A step of the change. When only the second system was short of room, the first one has the change already, and the
+  // second try must not make it there again.
+  template <class Step>
+  Result OnUnchanged(Step step) {
+    return pair_.InTurn([&](size_t system) { return changed_[system] ? Success : step(system); });
+  }
+
+  // Its last step, with which it takes effect.
+  template <class Send>
+  Result Commit(Send send) {
+    return OnUnchanged([&](size_t system) {
+      ZT_TRY(send());
+      changed_[system] = true;
+      return Success;
+    });
+  }
+
   Result MemoryCheck() override {
-    return pair_.InTurn([&](size_t system) {
+    return OnUnchanged([&](size_t system) {
       if (!support_[system].Supported) return Success;
       return ProgramMarkerSearch(unit_, program_[system].Located, support_[system].ClusterSize, range_);
     });
@@ -128,6 +145,7 @@ class PairSequence : public RunWriteSequence {
   PerSystem<MemoryCheckSupport> support_;
   PairHandles handles_{};
   PerSystem<uint32_t> grownSizes_{};
+  PerSystem<bool> changed_{};
   bool triedOnce_ = false;
 };
 
@@ -155,10 +173,10 @@ class PairStepWrite final : public PairSequence {
 
  private:
   Result Apply() override {
-    ZT_TRY(pair_.InTurn([&](size_t system) { return ProgramRunWriteSend1(unit_, program_[system].Located); }));
-    ZT_TRY(pair_.InTurn([&](size_t) { return RunWriteDataSendLoop(unit_, change_); }));
-    if (signals_ != nullptr) ZT_TRY(pair_.InTurn([&](size_t) { return SignalBlockSend(unit_, signalBlock_); }));
-    return pair_.InTurn([&](size_t) { return unit_.ProgramRunWriteSend2(change_); });
+    ZT_TRY(OnUnchanged([&](size_t system) { return ProgramRunWriteSend1(unit_, program_[system].Located); }));
+    ZT_TRY(OnUnchanged([&](size_t) { return RunWriteDataSendLoop(unit_, change_); }));
+    if (signals_ != nullptr) ZT_TRY(OnUnchanged([&](size_t) { return SignalBlockSend(unit_, signalBlock_); }));
+    return Commit([&] { return unit_.ProgramRunWriteSend2(change_); });
   }
   Result Withdraw() override {
     return pair_.OnBothUnrecorded([&](size_t system) { return Command1701Ex(unit_, program_[system].Located); });
@@ -208,11 +226,11 @@ class PairBlockWrite final : public PairSequence {
 
   Result Apply() override {
     ZT_TRY(
-        pair_.InTurn([&](size_t system) { return Command1711(unit_, program_[system].Located, ChangePhase::Begin); }));
-    ZT_TRY(pair_.InTurn([&](size_t) {
+        OnUnchanged([&](size_t system) { return Command1711(unit_, program_[system].Located, ChangePhase::Begin); }));
+    ZT_TRY(OnUnchanged([&](size_t) {
       return signals_ != nullptr ? unit_.RedundantVMBFileWrite(changes_, *signals_) : unit_.VMBFileWrite(changes_);
     }));
-    return pair_.InTurn([&](size_t) { return unit_.ProgramBlockRunWriteSend2(); });
+    return Commit([&] { return unit_.ProgramBlockRunWriteSend2(); });
   }
   Result Withdraw() override {
     return pair_.OnBothUnrecorded(

@@ -17,6 +17,10 @@ using PathBytes = decltype(PairState::TransientPathInformation);
 constexpr size_t EthernetHalfSize = 10;
 constexpr size_t XnetHalfSize = 6;
 
+// Where controllers put the first two tables.
+constexpr size_t EthernetPosition = 2;
+constexpr size_t XnetPPosition = 43;
+
 class PathTable {
  public:
   PathTable(const MainUnit& unit, size_t position, size_t halfSize)
@@ -136,17 +140,17 @@ Result TransientPathInformationGetVnKR(MainUnit& unit, TransientPathRecord* reco
   return result;
 }
 
-// The two lists take their tables from where controllers put them, whatever the positions say.
+// The two lists take their tables from the usual places, whatever the record's positions say.
 
 Result TransientPathInformationXnetPGetVnKR(MainUnit& unit, TransientPathXnetP* pairs, uint32_t* count) {
-  const PathTable table(unit, 43, XnetHalfSize);
+  const PathTable table(unit, XnetPPosition, XnetHalfSize);
   return table.List(pairs, *count, [&](uint32_t pair) {
     return TransientPathXnetP{pair, {table.Station(pair, 0), table.Station(pair, 1)}};
   });
 }
 
 Result TransientPathInformationEthernetGetVnKR(MainUnit& unit, TransientPathEthernet* pairs, uint32_t* count) {
-  const PathTable table(unit, 2, EthernetHalfSize);
+  const PathTable table(unit, EthernetPosition, EthernetHalfSize);
   return table.List(pairs, *count, [&](uint32_t pair) {
     TransientPathEthernet entry{.Index = pair};
     for (const size_t half : {0, 1}) {
