@@ -42,6 +42,9 @@ class ZTCommunicationUNITSerialVSU1VnToVF : public SerialModuleLink<ZTCommunicat
 
   ZT_SERVE(Open);
   Result SendReceive(uint32_t replyOffset, uint32_t frameLength) override;
+
+  // Unlike the other routes through a module, these keep the mark.
+  void OwnStationMark(OpenParameter& image) override { MainUnit::OwnStationMark(image); }
 };
 
 class ZTCommunicationUNITSerialYHmiVF : public SerialHmiLink<ZTCommunicationUNITSerialPlcVF> {

@@ -1,0 +1,118 @@
+// The files and programs of a VF controller, which end in a flag word and a CRC.
+#include "programs/programs_test.h"
+
+namespace ztunit::test {
+namespace {
+
+class VFFiles : public ProgramsTest {
+ protected:
+  VFFiles() { StartWithProgram("EtherPlcTnToVF"); }
+
+  Result ProgramGet(ByteVector& program) {
+    uint32_t size = 0;
+    ZT_TRY(ProgramRead(Unit, 0, "MAIN", &size, nullptr, 0, -1));
+    program.resize(size);
+    return ProgramRead(Unit, 0, "MAIN", &size, program.data(), 0, -1);
+  }
+};
+
+TEST_F(VFFiles, AFileGoesThereAndBackWithItsTrailer) {
+  // The file is created, grows and shrinks.
+  const std::pair<std::string, std::string> rows[] = {
+      {"'0123456789'", " 00 80 ef d6 14 4f"}, {"'0123456789a'", " 00 00 c0 80 9e 9d 4f"}, {"", "00 80 20 83 b8 ed"}};
+  for (const auto& [data, trailer] : rows) {
+    EXPECT_EQ(Write(0, "A", FILE_TYPE_VCD, Hex(data)), Success);
+    EXPECT_EQ(Drives().Contents(0, "A.VCD"), Hex(data + trailer));
+    ByteVector first, second;
+    EXPECT_EQ(Read(0, "A", FILE_TYPE_VCD, first), Success);
+    EXPECT_EQ(Read2(0, "A", FILE_TYPE_VCD, second), Success);
+    EXPECT_EQ(first, Hex(data));
+    EXPECT_EQ(second, Hex(data));
+  }
+
+  Forget();
+  for (const int32_t size : {-1, -2, INT32_MAX})
+    EXPECT_EQ(FileWrite(Unit, 0, "A", FILE_TYPE_VCD, size, ""), UNIT_E_SIZE);
+  EXPECT_EQ(SentCodes(), "");
+}
+
+TEST_F(VFFiles, TheTrailerDecidesWhetherAFileIsRead) {
+  const std::pair<const char*, Result> rows[] = {{"'ab' 00 80 01 02 03 04", UNIT_E_FILE_CRC},
+                                                 {"'ab' 00 00 01 02 03 04", Success},
+                                                 {"00 40 00*4", UNIT_E_REPLY_INVALID}};
+  ByteVector data;
+  for (const auto& [file, expected] : rows) {
+    Drives().Put(0, "A.VCD", Hex(file));
+    EXPECT_EQ(Read(0, "A", FILE_TYPE_VCD, data), expected) << file;
+    EXPECT_EQ(Read2(0, "A", FILE_TYPE_VCD, data), expected) << file;
+  }
+  Drives().Put(0, "A.VCD", ByteVector(5));
+  EXPECT_NE(Read(0, "A", FILE_TYPE_VCD, data), Success);
+  EXPECT_EQ(Read2(0, "A", FILE_TYPE_VCD, data), UNIT_E_REPLY_INVALID);
+  EXPECT_TRUE(Drives().Idle());
+}
+
+TEST_F(VFFiles, AHeaderOverwritesTheStartOfAnExistingFile) {
+  EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 10, "0123456789"), MainEnd(0x41C5));
+  Drives().Put(0, "A.VCD", Hex("ee*20"));
+  EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 10, "0123456789"), Success);
+  EXPECT_EQ(Drives().Contents(0, "A.VCD"), Hex("'0123456789' 00 80 ef d6 14 4f ee*4"));
+}
+
+TEST_F(VFFiles, TheControllerTellsAFilesCrc) {
+  Expect("18 34 | 00*6 02 00" + Counted).Reply("78 56 34 12");
+  uint32_t crc = 0;
+  EXPECT_EQ(FileCRCRead(Unit, 2, "MAIN", FILE_TYPE_VPG, &crc), Success);
+  EXPECT_EQ(crc, 0x12345678u);
+}
+
+TEST_F(VFFiles, ParametersNeedNoActivation) {
+  EXPECT_EQ(ParameterWrite2(Unit, 0, "PARAM", 0, 8, "12345678"), Success);
+  EXPECT_EQ(SentOf({"07 01"}), Like());
+}
+
+TEST_F(VFFiles, AFormatStaysWithinTheControllersLimit) {
+  const std::tuple<uint16_t, int32_t, Result> rows[] = {
+      {0x8000, 0, Success}, {0x8100, 1, UNIT_E_SIZE}, {0x0100, 15, Success}, {0x0100, 16, UNIT_E_SIZE}};
+  for (const auto& [word, count, expected] : rows) {
+    Plc().Tables[DriveTable][2] = word;
+    EXPECT_EQ(FileFormat2(Unit, 0, count, 0), expected) << word << ' ' << count;
+  }
+}
+
+TEST_F(VFFiles, AProgramGoesThereAndBackWhetherOrNotTheControllerRuns) {
+  const ByteVector program = ProgramImage(StepsWith(10, 1, New));
+  for (const uint16_t state : {0, 2}) {
+    SCOPED_TRACE(state);
+    ProgramPut(0);
+    Plc().Devices.Set("SD203", {state});
+    EXPECT_EQ(ProgramWrite2(Unit, 0, "MAIN", program.size(), program.data(), 0, -1, 10, 3), Success);
+    EXPECT_EQ(SentOf({"18 2e"}).size(), state == 0 ? 1u : 0u);
+    EXPECT_EQ(Main().Data, Like(ToHex(program) + " 00*40 00 80 ?? ?? ?? ??"));
+
+    ByteVector read;
+    uint32_t freeSteps = 0;
+    EXPECT_EQ(ProgramGet(read), Success);
+    EXPECT_EQ(read, program);
+    EXPECT_EQ(ProgramRunSizeRead(Unit, 0, "MAIN", &freeSteps), Success);
+    EXPECT_EQ(freeSteps, 10u);
+
+    Main().Data[program.size()] ^= 1;
+    EXPECT_EQ(ProgramGet(read), UNIT_E_FILE_CRC);
+  }
+}
+
+TEST_F(VFFiles, ARefusedProgramIsClosed) {
+  ByteVector read;
+  Main().Data.resize(ProgramImage(Steps).size() - 2);
+  EXPECT_EQ(ProgramGet(read), UNIT_E_REPLY_INVALID);
+  EXPECT_TRUE(Drives().Idle());
+  ProgramPut(40);
+  Main().Data[0] = 0x42;
+  Main().Data.insert(Main().Data.begin() + 0x40, 2, 0);
+  EXPECT_EQ(ProgramGet(read), UNIT_E_REPLY_INVALID);
+  EXPECT_TRUE(Drives().Idle());
+}
+
+}  // namespace
+}  // namespace ztunit::test
