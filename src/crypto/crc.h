@@ -4,6 +4,8 @@
 
 namespace ztunit {
 
+constexpr uint32_t CrcSize = 4;
+
 // CRC-32 of the reflected polynomial 0xEDB88320, inverted neither before nor after. A check over several pieces
 // passes each result as the next seed.
 uint32_t CrcUpdate(uint32_t seed, ByteView data);

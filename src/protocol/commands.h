@@ -12,6 +12,11 @@ constexpr Command AccessCode{0x01, 0x03};
 constexpr Command ClockDataRead2{0x01, 0x04};
 constexpr Command Handshake{0x01, 0x13};
 constexpr Command AuthenticationAnswer{0x01, 0x14};
+constexpr Command VFRunModeRead{0x01, 0x20};
+constexpr Command CpuAccessPasswordRead{0x01, 0x21};
+constexpr Command RomMarkingStatusRead{0x01, 0x27};
+constexpr Command SystemLogLatch{0x01, 0x28};
+constexpr Command VFCpuInitial{0x01, 0x2F};
 constexpr Command UserLoginChallenge{0x01, 0x31};
 constexpr Command UserLoginAnswer{0x01, 0x32};
 constexpr Command UserInformationCountRead{0x01, 0x33};
@@ -291,11 +296,6 @@ constexpr Command CCLinkMessageResult{0x0B, 0xE7};
 
 // To an XnetK or CCIEF module, whose codes are a set of their own
 constexpr Command NetworkTestStation{0x01, 0x11};
-constexpr Command VFRunModeRead{0x01, 0x20};
-constexpr Command CpuAccessPasswordRead{0x01, 0x21};
-constexpr Command RomMarkingStatusRead{0x01, 0x27};
-constexpr Command SystemLogLatch{0x01, 0x28};
-constexpr Command VFCpuInitial{0x01, 0x2F};
 constexpr Command XnetKNetworkMonitor{0x02, 0x01};
 constexpr Command XnetKStationMonitor{0x02, 0x02};
 constexpr Command XnetKConnectionSummary{0x02, 0x03};

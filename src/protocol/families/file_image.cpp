@@ -21,7 +21,6 @@ constexpr uint16_t FooterMark = 0x4000;
 
 constexpr uint8_t CrcFlag = 0x80;
 constexpr uint8_t PaddingFlag = 0x40;  // bits 4 and 5 then hold the padding less one
-constexpr uint32_t CrcSize = 4;
 
 ByteView BlockListOf(ByteView file) {
   if (file.empty() || file[0] != BlockListMarker) return {};

@@ -7,8 +7,6 @@
 namespace ztunit {
 namespace {
 
-constexpr uint32_t CrcSize = 4;
-
 // For an image with a trailer. `tailStart` is where its footer begins, or else its padding.
 Result ProgramCrcGet(ByteView image, uint64_t tailStart, uint32_t& crc) {
   Reader reader(image.first(image.size() - CrcSize));

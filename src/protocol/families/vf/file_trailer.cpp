@@ -9,7 +9,6 @@ namespace {
 
 constexpr uint16_t CrcFlag = 0x8000;
 constexpr uint16_t PaddingFlag = 0x4000;
-constexpr uint32_t CrcSize = 4;
 
 Result ImageBuild(uint32_t size, ByteView data, uint16_t flags, ByteVector& image) {
   if (data.size() > size) return UNIT_E_SIZE;
