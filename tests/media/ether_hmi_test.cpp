@@ -194,6 +194,28 @@ TEST_F(EtherHmi, RawExchangesHeedTheRoomAndTheTargetsLimit) {
   EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "aa", 8), UNIT_E_REPLY_SUM);
 }
 
+TEST_F(EtherHmi, AHostsOwnRepliesAreUndoubledOnEveryConnectionType) {
+  const ByteVector request = Hex("0a 01 00*4 10");
+  for (const char* route : {"EtherHmiTn", "EtherHmiTnToVRU1"}) {
+    for (const uint32_t type : {1u, Stream, PerExchange}) {
+      SCOPED_TRACE(testing::Message() << route << ", type " << type);
+      Reset();
+      StartWith(type, route);
+      On("0a 01 | 10").Reply("10 77 10");
+      ByteVector reply(9);
+      int32_t length = 9;
+      const auto exchange = [&] {
+        return SpecialUnitDataSendReceive(Unit, 1, 0, 7, request.data(), &length, reply.data());
+      };
+      EXPECT_EQ(exchange(), Success);
+      EXPECT_EQ(reply, Like("0a 01 00*4 10 77 10"));
+
+      Port().Tamper = [](ByteVector& frame) { frame.back() ^= 1; };
+      EXPECT_EQ(exchange(), UNIT_E_REPLY_SUM);
+    }
+  }
+}
+
 TEST_F(EtherHmi, AVRU1StationTakesNoKey) {
   Start("EtherHmiTnToVRU1");
   At(1).EndCode(0x4410);

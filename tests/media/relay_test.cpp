@@ -22,7 +22,7 @@ TEST_F(Relays, MotionRoutesPassDataOnAndServeNoCpuOperation) {
     if (!route.ends_with("Motion")) continue;
     SCOPED_TRACE(route);
     Reset();
-    Parameter.ConnectionType = route.starts_with("EtherHmi") ? Stream : 1;
+    Parameter.ConnectionType = 1;
     Start(route);
     EXPECT_EQ(OpenInitial(Unit, &InitialRecord, ZtOpenInitialFull), Success);
     EXPECT_EQ(Read(), UNIT_E_NOT_SUPPORTED);

@@ -171,6 +171,14 @@ TEST_F(Usb, ATestIsNotRepeatedAfterTheHandshakeThatItAskedFor) {
   EXPECT_EQ(test(), UNIT_E_LINE_8504);
 }
 
+TEST_F(Usb, OnlyATSeriesStationIsAskedForAMonitorBufferSizeThatNobodyTakes) {
+  Start("UsbPlcVnToTn");
+  EXPECT_EQ(RealTimeMonGetBufferSize(Unit, nullptr), UNIT_E_OUT_OF_MEMORY);
+  Start("UsbPlcTn");
+  Expect("08 1d |").Reply("00 04");
+  EXPECT_EQ(RealTimeMonGetBufferSize(Unit, nullptr), Success);
+}
+
 TEST_F(Usb, RawExchangesCheckTheSumAndTheRoom) {
   Start("UsbPlcTn");
   Port().AnswerWith({"10 02 ab 10 03 'ab'"});

@@ -162,14 +162,15 @@ Result HmiDataSendReceive(MainUnit& unit, int32_t length, const void* data, int3
   const int32_t room = replyLength;
   if (room <= 0) return room == 0 ? Success : UNIT_E_SIZE;
 
-  const bool assembled = mode == HmiRawMode::Framed && IsStream(unit);
+  const bool framed = mode == HmiRawMode::Framed;
   RelayFrame frame(unit, fit);
-  ZT_TRY(assembled ? frame.Assemble([&](int /*reads*/) { return frame.LengthVerdict(); }) : frame.ReceiveAsItComes());
+  const auto judge = [&](int /*reads*/) { return IsStream(unit) ? frame.LengthVerdict() : Verdict::Complete; };
+  ZT_TRY(framed ? frame.Assemble(judge) : frame.ReceiveAsItComes());
   if (ConnectsPerExchange(unit) && HasFlag(frame.Held(), RefusedFlag)) return UNIT_E_REPLY_INVALID;
   ZT_TRY(RawReplyDeliver(frame.Held(), replyLength, reply));
   if (replyLength > room) return UNIT_E_SIZE;
   unit.ReplyEnd = static_cast<uint32_t>(frame.Body().size());
-  return Completed(unit, assembled ? frame.SumCheck() : Success);
+  return Completed(unit, framed ? frame.SumCheck() : Success);
 }
 
 }  // namespace ztunit::ethernet

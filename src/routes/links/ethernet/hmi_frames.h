@@ -21,7 +21,7 @@ Result HmiExchange(MainUnit& unit, uint32_t replyOffset, uint32_t frameLength);
 
 enum class HmiRawMode {
   Plain,   // the reply is whatever one receive brings
-  Framed,  // the same, but on a stream it is put together, undoubled and checked
+  Framed,  // it is undoubled and its sum is checked; on a stream it may come in pieces
 };
 
 // Takes the arguments of RawSendReceive.
