@@ -31,6 +31,13 @@ TEST_F(GeneralRelay, TheRequestTypeLeadsTheData) {
   }
 }
 
+TEST_F(GeneralRelay, NothingIsSentWhoseReplyCouldNotBeRead) {
+  Start("EtherPlcTnToVnMotion");
+  Header().Calls.FailAlways("HeaderSizeGetVn", 0x01808999);
+  EXPECT_EQ(Exchange(), 0x01808999u);
+  EXPECT_EQ(Steps(), "");
+}
+
 TEST_F(GeneralRelay, ALockedPasswordIsReleasedOnce) {
   const std::string exchange = "Connect DataSend DataReceive Disconnect";
   StartWith(PerExchange, "EtherPlcTn");

@@ -79,6 +79,27 @@ TEST_F(VFLinks, TheStationIsIdentifiedWithoutFlagsWhichComeBackAfterAFailure) {
   }
 }
 
+TEST_F(VFLinks, OnlyOnEthernetIsTheSecurityKeyProvedForARefusedRequest) {
+  const ByteVector key = SomeBytes(32);
+  for (const std::string_view route : Routes) {
+    SCOPED_TRACE(route);
+    Reset();
+    Plc().Tables[WorkTables::Support][8] = 2;
+    Plc().Tables[WorkTables::SecurityKey] = {0, 0, 0, 0, 0, 0, 0, 2};
+    Start(route);
+    SetSecurityKeyData(Unit, key.data(), 0xFFFF, 192);
+    const bool proves = route.starts_with("Ether");
+    Expect("04 01 | a8 00 00*4 01 00").EndCode(0x4410);
+    if (proves) {
+      Expect("01 42").Reply("05 00 00*16");
+      Expect("01 43 | 05 00 " + ToHex(key)).Reply("");
+      Expect("04 01 | a8 00 00*4 01 00").Reply("34 12");
+    }
+    EXPECT_EQ(Read(), proves ? Success : MainEnd(0x4410));
+    EXPECT_EQ(TakeFaults(), Lines());
+  }
+}
+
 TEST_F(VFLinks, ANewerStationIsAcceptedOnlyForSomeTargets) {
   const std::tuple<uint32_t, uint16_t, Result> rows[] = {{4178, 0x4C12, Success},
                                                          {19, 0x4C12, UNIT_E_CPU_MISMATCH},

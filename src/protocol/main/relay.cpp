@@ -23,6 +23,8 @@ Result RelayExchange(MainUnit& unit, Command command, Finisher finisher, int32_t
     ZT_TRY(request.Finish(finisher));
   }
 
+  uint32_t kindOffset = 0;
+  ZT_TRY(KindOffsetGet(unit, kindOffset));
   const int32_t room = *replyLength;
   const int64_t dataAt = int64_t{request.ReplyOffset()} + field::Data;
   const int64_t envelope = dataAt + request.Area().FrameFooterSize;
@@ -34,8 +36,6 @@ Result RelayExchange(MainUnit& unit, Command command, Finisher finisher, int32_t
   ZT_TRY(result);
 
   if (room > 0) {
-    uint32_t kindOffset = 0;
-    ZT_TRY(KindOffsetGet(unit, kindOffset));
     if (!InRange(received, kindOffset + field::KindHeadSize, unit.BufferSize())) return UNIT_E_REPLY_INVALID;
     ZT_TRY(EndCodeResult(ENDCODE_BASE_MAIN, KindEndCode(unit, kindOffset)));
     if (size < 0) return UNIT_E_REPLY_INVALID;

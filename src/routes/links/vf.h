@@ -1,6 +1,8 @@
-// The links to a VF controller: those of each medium, with the access footer and its check, and without security keys.
+// The links to a VF controller: those of each medium, with the access footer and its check. No request carries a
+// security key's element, and only the Ethernet links prove the key when a request is refused for want of it.
 #pragma once
 
+#include "protocol/main/link/finishers.h"
 #include "routes/links/serial_hmi.h"
 #include "routes/links/serial_module.h"
 #include "routes/links/usb.h"
@@ -93,6 +95,7 @@ class EtherVFLink : public Base {
   ZT_FORWARD(ResponseCheckHook, 0, APFooterCheck)
 
   Result FrameFinish(const RequestArea& area, uint32_t& frameLength) override {
+    RequestKeep(*this, area);
     RequestArea grown = area;
     ZT_TRY(FrameEncloseVF(*this, grown));
     frameLength = grown.End();

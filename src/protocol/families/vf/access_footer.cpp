@@ -43,7 +43,6 @@ void APFooterBuild(MainUnit& unit, const RequestArea& area) {
 }  // namespace
 
 Result FrameEncloseVF(MainUnit& unit, RequestArea& area) {
-  unit.Pending.Kept = false;
   uint32_t kindOffset = 0;
   ZT_TRY(KindOffsetGet(unit, kindOffset));
   const uint32_t padding = area.FrameDataLength % 2;
