@@ -14,10 +14,13 @@
 #Name, [](Rig & rig) -> Result { return Name(rig.Unit __VA_OPT__(, ) __VA_ARGS__); } \
   }
 
-// The same behind a step whose result does not count.
-#define CALL_AFTER(step, Name, ...)                                                              \
-  Call {                                                                                         \
-#Name, [](Rig & rig) -> Result { return (step), Name(rig.Unit __VA_OPT__(, ) __VA_ARGS__); } \
+// A step that prepares a call. Only its want of memory counts as a failure.
+#define PREPARE(step) \
+  if ((step) == UNIT_E_OUT_OF_MEMORY) return UNIT_E_OUT_OF_MEMORY
+
+#define CALL_AFTER(step, Name, ...)                                                                 \
+  Call {                                                                                            \
+#Name, [](Rig & rig) -> Result { PREPARE(step); return Name(rig.Unit __VA_OPT__(, ) __VA_ARGS__); } \
   }
 
 // A size query and then the read; the arguments name `size` and `buffer`. A `Size` counts `width` bytes.

@@ -10,13 +10,13 @@ Room Contents(int32_t steps) { return Data(ContentsSize(steps)); }
 
 // These controllers end their files in a trailer of their own, which a write provides.
 Result WriteAndRead(Rig& rig) {
-  FileWrite(rig.Unit, 0, "OWN", FILE_TYPE_VCD, 101, Data(101));
+  PREPARE(FileWrite(rig.Unit, 0, "OWN", FILE_TYPE_VCD, 101, Data(101)));
   return QueryAndRead<uint32_t>(
       1, [&](uint32_t* size, void* buffer) { return FileRead(rig.Unit, 0, "OWN", FILE_TYPE_VCD, size, buffer); });
 }
 
 Result ProgramWriteAndRead(Rig& rig) {
-  ProgramWrite(rig.Unit, 2, "OWN", ProgramFile.size(), ProgramFile.data(), 0, -1, 10);
+  PREPARE(ProgramWrite(rig.Unit, 2, "OWN", ProgramFile.size(), ProgramFile.data(), 0, -1, 10));
   return QueryAndRead<uint32_t>(
       1, [&](uint32_t* size, void* buffer) { return ProgramRead(rig.Unit, 2, "OWN", size, buffer, 0, -1); });
 }
