@@ -44,15 +44,6 @@ TEST_F(Media, CarryDevicesAndFilesInTheClearAndEncrypted) {
   }
 }
 
-TEST_F(Media, EveryRouteOpensAndCloses) {
-  for (const std::string_view route : AllRoutes()) {
-    if (!route.starts_with("Usb") && route.find("Hmi") == route.npos && route.find("SU1") == route.npos) continue;
-    Reset();
-    Start(route);
-    EXPECT_EQ(Close(Unit), Success) << route;
-  }
-}
-
 TEST_F(Media, ProveTheSecurityKeyWhenAskedAndHeedACancel) {
   const ByteVector key = SomeBytes(32);
   for (const auto& [route, connectionType] : Links) {

@@ -13,7 +13,8 @@ struct Call {
   // Answers what the operation does, or its size query if that fails. Some calls first prepare the unit with other
   // operations. None allocates in a way that AllocationFailure counts.
   Result (*Run)(Rig& rig);
-  bool Served = true;  // by any route at all
+  bool Served = true;     // by any route at all
+  bool Prepares = false;  // its first step reaches the PORT module even where the operation is refused
 };
 
 // One or a few for each line of unit/operations.def, by subject.

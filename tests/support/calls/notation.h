@@ -20,7 +20,7 @@
 
 #define CALL_AFTER(step, Name, ...)                                                                 \
   Call {                                                                                            \
-#Name, [](Rig & rig) -> Result { PREPARE(step); return Name(rig.Unit __VA_OPT__(, ) __VA_ARGS__); } \
+#Name, [](Rig & rig) -> Result { PREPARE(step); return Name(rig.Unit __VA_OPT__(, ) __VA_ARGS__); }, true, true \
   }
 
 // A size query and then the read; the arguments name `size` and `buffer`. A `Size` counts `width` bytes.

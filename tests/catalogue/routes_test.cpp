@@ -1,0 +1,132 @@
+// Each of the routes works, and serves what docs/targets.md says.
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "support/calls/calls.h"
+#include "support/link_test.h"
+
+namespace ztunit::test {
+namespace {
+
+using Operations = std::set<std::string, std::less<>>;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::istringstream stream(text);
+  for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+std::vector<std::string> QuotedNames(const std::string& cell) {
+  const std::vector<std::string> parts = Split(cell, '`');
+  std::vector<std::string> names;
+  for (size_t at = 1; at < parts.size(); at += 2) names.push_back(parts[at]);
+  return names;
+}
+
+bool EndsLike(std::string_view route, const std::string& pattern) {
+  size_t at = 0;
+  const std::vector<std::string> parts = Split(pattern, '*');
+  for (const std::string& part : parts) {
+    at = route.find(part, at);
+    if (at == route.npos) return false;
+  }
+  return pattern.ends_with('*') || route.ends_with(parts.back());
+}
+
+// A row is "| targets | operations |" or "| routes | also or not | operations |".
+Operations DocumentedFor(std::string_view route) {
+  Operations served;
+  std::ifstream document(ProgramFolder() + "targets.md");
+  for (std::string line; std::getline(document, line);) {
+    if (!line.starts_with('|')) continue;
+    const std::vector<std::string> cells = Split(line.substr(0, line.rfind('|')), '|');
+    const bool named = std::ranges::any_of(QuotedNames(cells[1]), [&](auto& name) { return EndsLike(route, name); });
+    if (named == cells[1].starts_with(" all")) continue;
+    for (const std::string& operation : QuotedNames(cells.back())) {
+      if (cells[2] == " not ") {
+        served.erase(operation);
+      } else {
+        served.insert(operation);
+      }
+    }
+  }
+  return served;
+}
+
+class EveryRoute : public LinkTest {
+ protected:
+  // With the settings under which its link passes the most.
+  void StartWide(std::string_view route) {
+    Reset();
+    Furnish(Plc());
+    if (route.starts_with("SerialYHmi")) Parameter.TargetType = 0x21;
+    if (route.starts_with("EtherVEU1") || route.starts_with("EtherWEU2")) Parameter.ConnectionType = 8;
+    Start(route);
+  }
+
+  // Motion and general controllers have no devices, only the host's own messages.
+  void ExpectAnExchange(std::string_view route, uint16_t value) {
+    if (route.ends_with("Motion") || route.ends_with("GeneralController")) {
+      SetRequestType(Unit, 0x0E, 0x01);
+      Expect("0e 01 | aa 10").Reply(Le16(value));
+      EXPECT_EQ(Relay(route.ends_with("Motion") ? MotionDataSendReceive : GeneralControllerDataSendReceive, "aa 10", 8),
+                Success);
+      EXPECT_EQ(Received, Like(Le16(value)));
+    } else {
+      Plc().Devices.Set("D0", {value});
+      EXPECT_EQ(Read(), Success);
+      EXPECT_EQ(Word, value);
+    }
+  }
+};
+
+TEST_F(EveryRoute, OpensExchangesAndClosesTwice) {
+  for (const std::string_view route : AllRoutes()) {
+    SCOPED_TRACE(route);
+    Reset();
+    Create(route);
+    for (const uint16_t value : {0x1234, 0x5610}) {
+      ASSERT_EQ(Connected(), Success);
+      ExpectAnExchange(route, value);
+      EXPECT_EQ(Close(Unit), Success);
+    }
+    EXPECT_EQ(TakeFaults(), Lines());
+  }
+}
+
+TEST_F(EveryRoute, RefusesWhatTheDocumentDoesNotGiveItWithoutTouchingThePort) {
+  for (const std::string_view route : AllRoutes()) {
+    const Operations served = DocumentedFor(route);
+    StartWide(route);
+    for (const Call& call : AllCalls()) {
+      if (served.contains(call.Operation)) continue;
+      EXPECT_EQ(call.Run(*this), UNIT_E_NOT_SUPPORTED) << route << ' ' << call.Operation;
+      if (Steps().empty()) continue;
+      EXPECT_TRUE(call.Prepares) << route << ' ' << call.Operation << " touches the port";
+      StartWide(route);
+    }
+  }
+}
+
+// Most operations show on a closed unit that they are there, which is much quicker.
+TEST_F(EveryRoute, ServesWhatTheDocumentGivesIt) {
+  for (const std::string_view route : AllRoutes()) {
+    Operations unseen = DocumentedFor(route);
+    for (const bool opened : {false, true}) {
+      Reset();
+      for (const Call& call : AllCalls()) {
+        const auto operation = unseen.find(call.Operation);
+        if (operation == unseen.end()) continue;
+        opened ? StartWide(route) : Create(route);
+        if (call.Run(*this) != UNIT_E_NOT_SUPPORTED) unseen.erase(operation);
+      }
+    }
+    EXPECT_EQ(unseen, Operations()) << route;
+    TakeFaults();  // the raw calls repeat whatever frame came last
+  }
+}
+
+}  // namespace
+}  // namespace ztunit::test
