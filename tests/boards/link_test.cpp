@@ -83,6 +83,12 @@ TEST_F(Boards, OpenOnlyOpensTheDriverAndSettlesTheStationAndTheLimits) {
   }
 }
 
+TEST_P(Board, ALengthenedTimeOutGoesBackToTheHosts) {
+  Start(GetParam());
+  SecurityInformationInitialize(Unit);
+  EXPECT_EQ(Port().Calls.Take({"TimeOutChange"}), Like("TimeOutChange 65000", "TimeOutChange 5000"));
+}
+
 // The board's header in the stand-ins, up to the command area of a reply.
 std::string ReplyHead(const std::string& endCode = "00 00") { return "00*30 length 9c 00 04 00 " + endCode + " "; }
 

@@ -25,6 +25,7 @@ constexpr uint32_t HostReplyLengthWord = 30;
 Result BoardUnit::Open(OpenParameter* parameter) {
   if (parameter->NetworkNumber != 0 && parameter->StationNumber == 0) parameter->StationNumber = station::Control;
   PortOpenParameter = *parameter;
+  ProtocolTimeout = parameter->TimeOut;
   return ZTCommunicationUNITSerial::Open(parameter);
 }
 

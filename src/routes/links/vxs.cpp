@@ -21,7 +21,6 @@ constexpr uint32_t BufferMemorySize = 0x10000;
 
 Result ZTCommunicationUNITVxs::Open(OpenParameter* parameter) {
   if (IsOtherStation(*parameter)) Limits.OtherStationSet();
-  ProtocolTimeout = parameter->TimeOut;
   return BoardUnit::Open(parameter);
 }
 
