@@ -40,6 +40,8 @@ Result ZTCommunicationUNIT::RouteOpen(uint8_t network, uint8_t station, uint8_t 
 }
 
 Result ZTCommunicationUNIT::RequestCancel(uint32_t value) {
+  // The working thread calls this entry too, once it has seen the request; by then the binding must be over.
+  PortProxy.Bind(PortEntryCancel);
   CancelRequest = value;
   return PortProxy.Cancel(value);
 }

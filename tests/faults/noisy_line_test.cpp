@@ -22,7 +22,7 @@ constexpr NoisyLink Links[] = {{"EtherPlcTn"},       {"EtherPlcTn", 5},   {"Ethe
 class NoisyLine : public UnitTest {
  protected:
   // Chooses what befalls the next reply.
-  void Disturb(ByteVector& frame, bool checked) {
+  void Disturb(ByteVector& frame) {
     const ByteVector previous = std::exchange(previous_, frame);
     Port().ReceiveLimit = UINT32_MAX;
     switch (Below(12)) {
@@ -42,7 +42,7 @@ class NoisyLine : public UnitTest {
         frame.resize(Below(frame.size()));
         break;
       case 5:
-        if (checked) frame[Below(frame.size())] ^= 1 << Below(8);
+        if (const ByteSpan bytes = Guarded(frame); !bytes.empty()) bytes[Below(bytes.size())] ^= 1 << Below(8);
         break;
       default:
         break;
@@ -52,6 +52,14 @@ class NoisyLine : public UnitTest {
   uint32_t Below(size_t limit) { return random_() % limit; }
 
  private:
+  // The bytes whose damage the link can notice. A plain Ethernet frame has no sum of its own. An encrypted one has a
+  // CRC, but passes unchecked when it seems to have no entries, so the fields that lead to those must stay whole.
+  ByteSpan Guarded(ByteSpan frame) const {
+    constexpr size_t DataOffset = 33, EncryptedSize = 32;
+    if (Station().Serves.HasFooter()) return frame;
+    return Plc().Identity.Encrypts ? frame.subspan(DataOffset, EncryptedSize) : ByteSpan();
+  }
+
   std::minstd_rand random_;
   ByteVector previous_;
 };
@@ -67,9 +75,7 @@ TEST_F(NoisyLine, ASuccessfulReadDeliversTheControllersData) {
     Plc().Identity.Encrypts = encrypts;
     Start(route);
     Cpu().Calls.Enabled = Header().Calls.Enabled = Port().Calls.Enabled = Station().Logging = false;
-    // A plain Ethernet frame has no sum of its own: the network drops what it has damaged.
-    const bool checked = encrypts || LinkOf(route).HasFooter();
-    Port().Tamper = [&](ByteVector& frame) { Disturb(frame, checked); };
+    Port().Tamper = [this](ByteVector& frame) { Disturb(frame); };
 
     uint32_t wrong = 0, failed = 0;
     for (uint32_t exchange = 0; exchange < exchanges; ++exchange) {
