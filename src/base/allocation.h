@@ -38,10 +38,12 @@ Result Allocate(std::vector<Item>& items, uint64_t count) {
 // Appends `count` zeros to bytes that are said to come to `total`. Memory for all of them is taken only once a good
 // part is really there.
 inline Result Lengthen(std::vector<uint8_t>& bytes, size_t count, size_t total) {
-  constexpr uint64_t FirstRoom = 1 << 20, Growth = 16;
+  constexpr uint64_t FirstRoom = 1 << 20, Growth = 8;
   return CatchOutOfMemory([&] {
     if (count > bytes.capacity() - bytes.size()) {
-      bytes.reserve(static_cast<size_t>(std::min<uint64_t>(total, std::max(FirstRoom, Growth * bytes.capacity()))));
+      // A step that would come close to the total takes it all, so that the last move never holds it twice.
+      const uint64_t step = std::max(FirstRoom, Growth * bytes.capacity());
+      bytes.reserve(static_cast<size_t>(total <= 2 * step ? total : step));
     }
     bytes.resize(bytes.size() + count);
     return Success;
