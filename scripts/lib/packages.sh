@@ -3,6 +3,7 @@
 BUILD_PACKAGES=(cmake g++ ninja-build)
 TEST_PACKAGES=(ccache clang clang-format dosfstools googletest libclang-rt-dev libgmock-dev libgtest-dev lld mtools)
 FUZZ_PACKAGES=(clang googletest libclang-rt-dev libgmock-dev libgtest-dev lld llvm)
+TIDY_PACKAGES=(clang-tidy g++ g++-mingw-w64-i686-posix)
 # The last two serve scripts/win32-run where the kernel cannot execute 32-bit code.
 WIN32_PACKAGES=(g++-mingw-w64-i686-posix wine wine64 wine32:i386 gcc-multilib qemu-user)
 

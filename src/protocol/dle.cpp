@@ -7,7 +7,8 @@ namespace ztunit {
 namespace {
 
 bool IsDigitOf(uint8_t character, uint32_t value) {
-  return character == "0123456789ABCDEF"[value] || character == "0123456789abcdef"[value];
+  const char digit = static_cast<char>(character);
+  return digit == "0123456789ABCDEF"[value] || digit == "0123456789abcdef"[value];
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 namespace ztunit {
 
+constexpr uint32_t CardDrive = 2;
+constexpr uint32_t RomDrive = 4;
 constexpr uint32_t LastDrive = 4;
 constexpr Result DriveCheck(uint32_t drive) { return drive <= LastDrive ? Success : UNIT_E_DRIVE; }
 

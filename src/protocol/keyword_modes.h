@@ -16,6 +16,16 @@ constexpr uint32_t KeywordKindMax = 3;
 constexpr Result KeywordRegistModeCheck(uint32_t mode) { return mode <= 3 ? Success : UNIT_E_MODE; }
 constexpr bool KeywordReplaced(uint32_t mode) { return mode % 2 == 1; }
 
+// Its two keywords, in the encoding of a layer's `make(text, shortest, keyword)`.
+template <class Make>
+Result RegistKeywordsMake(Make make, uint32_t mode, const char* keyword, uint32_t kind, const char* newKeyword,
+                          Keyword& present, Keyword& replacement) {
+  if (!KeywordReplaced(mode)) return make(keyword, 1, present);
+  ZT_TRY(make(keyword, 0, present));
+  if (kind > KeywordKindMax) return UNIT_E_KEYWORD_KIND;
+  return make(newKeyword, 1, replacement);
+}
+
 // KeywordSetting.
 constexpr uint32_t KeywordClear = 0;
 constexpr uint32_t KeywordSet = 4;

@@ -9,6 +9,15 @@ namespace {
 constexpr uint32_t ControllerTimeoutMs = 1100;
 constexpr uint32_t ControllerFallbackTimeoutMs = 2000;
 
+// Puts the speed that a station offers into the record; UNIT_E_LINE_BAUD for none or one above the unit's BaudRate.
+Result OfferedSpeedTake(const CompatUnit& unit, const LinkCheckReply& reply, OpenParameter& record) {
+  if (reply.TakesWantedSpeed()) return Success;
+  const uint32_t offered = BaudRateOf(reply.SpeedCode());
+  if (offered == 0 || offered > unit.BaudRate) return UNIT_E_LINE_BAUD;
+  record.BaudRate = offered;
+  return Success;
+}
+
 class Negotiation {
  public:
   Negotiation(CompatUnit& unit, OpenParameter& record, LinePeer peer, LinkCheckForm check, LinkCheckReply& reply)
@@ -73,11 +82,11 @@ Result LineSpeedChange(CompatUnit& unit, const OpenParameter& record, uint32_t b
   return unit.PortProxy.ChangeCommControl(&control);
 }
 
-Result OfferedSpeedTake(const CompatUnit& unit, const LinkCheckReply& reply, OpenParameter& record) {
-  if (reply.TakesWantedSpeed()) return Success;
-  const uint32_t offered = BaudRateOf(reply.SpeedCode());
-  if (offered == 0 || offered > unit.BaudRate) return UNIT_E_LINE_BAUD;
-  record.BaudRate = offered;
+Result FallbackReopen(CompatUnit& unit, OpenParameter& record, uint32_t& actualRate) {
+  unit.ZTCommunicationUNITSerial::Close();
+  record.BaudRate = FallbackBaudRate;
+  ZT_TRY(unit.ZTCommunicationUNITSerial::Open(&record));
+  unit.PortProxy.BaudRateGet(&actualRate);
   return Success;
 }
 
@@ -96,11 +105,8 @@ Result ModuleLineOpen(CompatUnit& unit, OpenParameter& record, LinkCheckForm che
     return model::IsSerialModule(reply.Status) ? Success : unit.CloseOnFailure(UNIT_E_CPU_MISMATCH);
   }
 
-  unit.ZTCommunicationUNITSerial::Close();
-  record.BaudRate = FallbackBaudRate;
-  ZT_TRY(unit.ZTCommunicationUNITSerial::Open(&record));
   uint32_t actualRate = 0;
-  unit.PortProxy.BaudRateGet(&actualRate);
+  ZT_TRY(FallbackReopen(unit, record, actualRate));
   Result asked = Success;
   ZT_TRY(AtFallbackSpeed(unit, record, actualRate, asked, [&] {
     record.BaudRate = unit.BaudRate;

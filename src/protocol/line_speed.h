@@ -8,6 +8,9 @@ namespace ztunit {
 // Sets the speed of the open line, with the record's other settings.
 Result LineSpeedChange(CompatUnit& unit, const OpenParameter& record, uint32_t baudRate);
 
+// Closes the unit and opens it again for the fallback speed; `actualRate` is what the PORT module then reports.
+Result FallbackReopen(CompatUnit& unit, OpenParameter& record, uint32_t& actualRate);
+
 // Runs `ask()`, whose result goes to `asked`, on a line just opened for the fallback speed. A PORT module that
 // reports another speed as `actualRate` is switched to the fallback for that time and then to the unit's BaudRate.
 template <class Ask>
@@ -17,9 +20,6 @@ Result AtFallbackSpeed(CompatUnit& unit, const OpenParameter& record, uint32_t a
   asked = ask();
   return switched ? LineSpeedChange(unit, record, unit.BaudRate) : Success;
 }
-
-// Puts the speed that a station offers into the record; UNIT_E_LINE_BAUD for none or one above the unit's BaudRate.
-Result OfferedSpeedTake(const CompatUnit& unit, const LinkCheckReply& reply, OpenParameter& record);
 
 // A link check that asks for the record's speed, with its time-out.
 using LinkCheckForm = Result (*)(CompatUnit& unit, uint32_t timeoutMs, LinkCheckReply& reply);

@@ -15,7 +15,7 @@ Result ExtendedModelReportRead(Reader reply, ModelReport& report) {
   constexpr uint8_t WordsFollow = 0x01;
   ZT_TRY(CommonFieldsRead(reply, report));
   ZT_TRY(reply.Read(report.ModelCode, report.Flags));
-  report.Words = (report.Flags & WordsFollow) != 0 ? reply.Bytes(reply.U8() * 2) : ByteView();
+  report.Words = (report.Flags & WordsFollow) != 0 ? reply.Bytes(uint64_t{reply.U8()} * 2) : ByteView();
   return reply.Check();
 }
 

@@ -19,9 +19,8 @@ constexpr uint16_t FirstCpu = 0x3E0;  // CPU 1 to 4 of a multiple-CPU system
 constexpr uint16_t LastCpu = 0x3E3;
 }  // namespace io
 
-constexpr bool CpuIoNumberCheck(uint32_t ioNumber) {
-  return ioNumber == io::OwnCpu || (ioNumber >= io::FirstCpu && ioNumber <= io::LastCpu);
-}
+constexpr bool IsCpuNumber(uint32_t ioNumber) { return ioNumber >= io::FirstCpu && ioNumber <= io::LastCpu; }
+constexpr bool CpuIoNumberCheck(uint32_t ioNumber) { return ioNumber == io::OwnCpu || IsCpuNumber(ioNumber); }
 
 // Where requests go.
 struct Route {

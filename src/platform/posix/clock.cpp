@@ -20,7 +20,7 @@ uint64_t Nanoseconds(clockid_t source) {
 uint32_t TickCount() { return static_cast<uint32_t>(Nanoseconds(CLOCK_BOOTTIME) / NanosecondsPerMillisecond); }
 
 void Sleep(uint32_t milliseconds) {
-  timespec rest{milliseconds / 1000, milliseconds % 1000 * NanosecondsPerMillisecond};
+  timespec rest{milliseconds / 1000, long{milliseconds % 1000} * NanosecondsPerMillisecond};
   while (nanosleep(&rest, &rest) != 0 && errno == EINTR) continue;
 }
 

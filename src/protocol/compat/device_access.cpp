@@ -176,12 +176,6 @@ Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> w
   return unit.DeviceRead(&device, static_cast<int32_t>(words.size()), &points, words.data());
 }
 
-Result DeviceWordsWrite(CompatUnit& unit, const char* name, std::span<const uint16_t> words) {
-  const ZtString device{name};
-  int32_t points = 0;
-  return unit.DeviceWrite(&device, static_cast<int32_t>(words.size()), &points, words.data());
-}
-
 Result DevicePointsRead(CompatUnit& unit, std::span<const ZtString> names, std::span<uint16_t> values) {
   uint32_t status1 = 0, status2 = 0;
   return unit.DeviceRandomRead(names.data(), static_cast<int32_t>(names.size()), 1, &status1, &status2, values.data());

@@ -8,9 +8,8 @@
 
 namespace ztunit {
 
-// The route's own DeviceRead and DeviceWrite, progress included.
+// The route's own DeviceRead, progress included.
 Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words);
-Result DeviceWordsWrite(CompatUnit& unit, const char* name, std::span<const uint16_t> words);
 
 // The route's own DeviceRandomRead, in mode 1, of bits and words: one value to a name.
 Result DevicePointsRead(CompatUnit& unit, std::span<const ZtString> names, std::span<uint16_t> values);

@@ -59,7 +59,7 @@ Result FileListSend(CompatUnit& unit, const ListForm& form, uint32_t drive, uint
   Reader reply = request.CompatReply();
   ZT_TRY(reply.Read(page.Total, page.Count));
   if (page.Count > wanted) return UNIT_E_REPLY_INVALID;
-  page.Entries = reply.Bytes(page.Count * form.EntrySize);
+  page.Entries = reply.Bytes(uint64_t{page.Count} * form.EntrySize);
   ZT_TRY(reply.Check());
   if (page.Count > 0) page.Next = LoadU16(page.Entries.last(form.EntrySize), 0) + 1;
   return Success;

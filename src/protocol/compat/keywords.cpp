@@ -40,11 +40,7 @@ Result CompatUnit::KeywordRegist(uint32_t mode, uint32_t drive, const char* keyw
   ZT_TRY(DriveCheck(drive));
   Keyword present{};
   Keyword replacement{};
-  ZT_TRY(KeywordMake(keyword, KeywordReplaced(mode) ? 0 : 1, present));
-  if (KeywordReplaced(mode)) {
-    if (kind > KeywordKindMax) return UNIT_E_KEYWORD_KIND;
-    ZT_TRY(KeywordMake(newKeyword, 1, replacement));
-  }
+  ZT_TRY(RegistKeywordsMake(KeywordMake, mode, keyword, kind, newKeyword, present, replacement));
   ZT_TRY(KeywordRegistSend(*this, mode, drive, present, kind, replacement));
   DriveKeyword[drive] = replacement;
   return Completed(*this, Success);

@@ -15,11 +15,8 @@ Result ProbedModelCheck(uint16_t modelCode) { return (modelCode & 0xF0) == 0x20 
 
 // Tells a silent controller the line's speed at the fallback speed, and opens the line again.
 Result ProbeAtFallbackSpeed(CompatUnit& unit, OpenParameter& record) {
-  unit.ZTCommunicationUNITSerial::Close();
-  record.BaudRate = FallbackBaudRate;
-  ZT_TRY(unit.ZTCommunicationUNITSerial::Open(&record));
   uint32_t actualRate = 0;
-  unit.PortProxy.BaudRateGet(&actualRate);
+  ZT_TRY(FallbackReopen(unit, record, actualRate));
   uint16_t modelCode = 0;
   Result probed = Success;
   const auto probe = [&] { return ConnectProbe(unit, modelCode); };

@@ -26,7 +26,7 @@ Result SfcActiveStepReadSend(CompatUnit& unit, const LocatedFile& file, uint32_t
   Reader reply = request.LayerReply().Skip(2);
   const uint32_t count = reply.U16();
   if (count > SfcStepCount) return UNIT_E_REPLY_INVALID;
-  steps = reply.Bytes(2 * count);
+  steps = reply.Bytes(uint64_t{2} * count);
   return reply.Check();
 }
 
@@ -59,7 +59,7 @@ Result CompatUnit::SfcActiveStepRead(uint32_t drive, const char* program, int32_
   const int32_t available = static_cast<int32_t>(active.size() / 2) - static_cast<int32_t>(first);
   if (available < 1) return UNIT_E_SFC_STEP;
   if (*count == All || *count > available) *count = available;
-  return Completed(*this, Reader(active, 2 * first).CopyTo(WordsAt(steps, *count)));
+  return Completed(*this, Reader(active, uint64_t{2} * first).CopyTo(WordsAt(steps, *count)));
 }
 
 }  // namespace ztunit

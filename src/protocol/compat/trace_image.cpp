@@ -70,7 +70,7 @@ template <class SizeOf>
 Result EntriesSize(CompatUnit& unit, Settings& settings, uint32_t position, uint32_t count, uint64_t& size,
                    SizeOf sizeOf) {
   if (count == 0) return Success;
-  const ByteView entries = settings.At(position).Bytes(count * EntrySize);
+  const ByteView entries = settings.At(position).Bytes(uint64_t{count} * EntrySize);
   ZT_TRY(settings.Check());
   for (uint32_t i = 0; i < count; ++i) {
     const ByteView entry = entries.subspan(i * EntrySize, EntrySize);

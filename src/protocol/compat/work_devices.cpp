@@ -80,7 +80,7 @@ Result WorkTableLoad(CompatUnit& unit, uint32_t table, uint32_t wordMax, ByteVec
   words = std::min(words, wordMax);
   // The length comes from the controller, whose commands address a table's words in 16 bits.
   if (words > UINT16_MAX) return UNIT_E_REPLY_INVALID;
-  ZT_TRY(Allocate(data, 2 * words));
+  ZT_TRY(Allocate(data, uint64_t{2} * words));
   return ForEachPiece(words, unit.Limits.WordCountMax, [&](Piece piece) {
     return WorkDeviceDataRead(unit, table, piece.Offset, piece.Of(ByteSpan(data), 2));
   });

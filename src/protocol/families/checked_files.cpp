@@ -119,12 +119,7 @@ Result ReadToUnit(MainUnit& unit, const Subject& subject, uint16_t mode, uint32_
   FilePath file;
   ZT_TRY(subject.PathMake(file));
   ByteVector image;
-  const auto read = [&](FileHandle handle) {
-    FileInformation information;
-    ZT_TRY(FileInformationSearch(unit, file, information));
-    return FileImageRead(unit, handle, information.Size, image);
-  };
-  ZT_TRY(WithOpenFile(unit, mode, file, read));
+  ZT_TRY(FileImageLoad(unit, mode, file, image));
 
   Ending ending;
   if (subject.Checked()) ending.Marks = FileMarksFind(image);

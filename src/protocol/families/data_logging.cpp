@@ -13,8 +13,6 @@
 namespace ztunit {
 namespace {
 
-constexpr uint32_t CardDrive = 2;
-constexpr uint32_t RomDrive = 4;
 constexpr char CardDirectory[] = "\\LOGGING";
 
 // The relays of setting 1; each further setting's lie ten behind.

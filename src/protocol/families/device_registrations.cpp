@@ -58,9 +58,7 @@ void ValuesCopy(const From& from, To& to) {
 }
 
 // A text that fills its field has no terminator.
-std::string FieldText(std::span<const char> field) {
-  return {field.begin(), std::find(field.begin(), field.end(), '\0')};
-}
+std::string FieldText(std::span<const char> field) { return std::string(TextOf(field.data(), field.size())); }
 
 std::string WithoutTrailingBlanks(ByteView field) {
   std::string text(field.begin(), field.end());

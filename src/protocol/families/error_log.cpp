@@ -91,7 +91,7 @@ Result IntelligentUnitErrorLogDataReadTn(MainUnit& unit, int32_t first, int32_t*
   if (unit.Limits.ByteCountMax < ReplyHeadSize + RecordSize) return UNIT_E_LOG_KIND;
   const uint32_t perRequest = std::min((unit.Limits.ByteCountMax - ReplyHeadSize) / RecordSize, PerRequestMax);
   LogExtract log{{}, 0, static_cast<uint16_t>(first)};
-  ZT_TRY(Allocate(log.Room, std::min<uint32_t>(*count, LastLogNumber) * RecordSize));
+  ZT_TRY(Allocate(log.Room, uint64_t{std::min<uint32_t>(*count, LastLogNumber)} * RecordSize));
 
   const Result result = [&] {
     ZT_TRY(RecordsRead(unit, perRequest, log));

@@ -29,7 +29,6 @@ struct BufferSize {
 };
 
 constexpr bool IsCpuClass(uint16_t word) { return (word & 0x1C00) == 0x1000; }
-constexpr bool IsCpuNumber(uint32_t ioNumber) { return InRange(ioNumber, io::FirstCpu, io::LastCpu); }
 
 Result LayoutFind(MainUnit& unit, BufferMemoryRules rules, uint32_t ioNumber, Layout& layout) {
   constexpr uint32_t FirstWord = 0x10;
@@ -64,7 +63,7 @@ Result BufferSizeRead(MainUnit& unit, uint32_t ioNumber, Layout layout, BufferSi
       break;
     case Layout::PageCount:
       ZT_TRY(ask(0x42, 2));
-      basicWords = answer[0] * 8192;
+      basicWords = uint64_t{answer[0]} * 8192;
       break;
     case Layout::Described:
       ZT_TRY(ask(0, answer.size()));

@@ -14,10 +14,8 @@
 namespace ztunit {
 namespace {
 
-constexpr uint32_t CardDrive = 2;
-
 Result RawAccessCheck(uint32_t drive, int32_t offset, int32_t size) {
-  if (drive != 2 && drive != 4) return UNIT_E_DRIVE;
+  if (drive != CardDrive && drive != RomDrive) return UNIT_E_DRIVE;
   if (offset < 0 || offset % 2 != 0) return UNIT_E_ADDRESS;
   return size >= 1 ? Success : UNIT_E_SIZE;
 }

@@ -121,6 +121,14 @@ Result FileImageRead(MainUnit& unit, FileHandle handle, uint32_t size, ByteVecto
   });
 }
 
+Result FileImageLoad(MainUnit& unit, uint16_t mode, const FilePath& file, ByteVector& image) {
+  return WithOpenFile(unit, mode, file, [&](FileHandle handle) {
+    FileInformation information;
+    ZT_TRY(FileInformationSearch(unit, file, information));
+    return FileImageRead(unit, handle, information.Size, image);
+  });
+}
+
 Result FileReadWhole(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t expected,
                      ByteVector& data) {
   uint32_t size = expected;

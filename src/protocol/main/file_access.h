@@ -40,6 +40,9 @@ Result Command1833Loop(MainUnit& unit, FileHandle handle, uint32_t start, ByteVi
 // word. Too large a size is a result, so that the file gets closed.
 Result FileImageRead(MainUnit& unit, FileHandle handle, uint32_t size, ByteVector& image);
 
+// Opens a file, looks up its size, runs FileImageRead for all of it, and closes it.
+Result FileImageLoad(MainUnit& unit, uint16_t mode, const FilePath& file, ByteVector& image);
+
 // Runs the route's FileRead into memory of the module's own, which starts at `expected` bytes and grows if need be.
 Result FileReadWhole(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t expected,
                      ByteVector& data);

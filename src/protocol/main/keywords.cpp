@@ -42,11 +42,7 @@ Result MainUnit::KeywordRegist2(uint32_t mode, uint32_t drive, const char* name,
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   Keyword present{};
   Keyword replacement{};
-  ZT_TRY(KeywordMake(keyword, KeywordReplaced(mode) ? 0 : 1, present));
-  if (KeywordReplaced(mode)) {
-    if (kind > KeywordKindMax) return UNIT_E_KEYWORD_KIND;
-    ZT_TRY(KeywordMake(newKeyword, 1, replacement));
-  }
+  ZT_TRY(RegistKeywordsMake(KeywordMake, mode, keyword, kind, newKeyword, present, replacement));
   ZT_TRY(FileCommand182B(*this, mode, file, present, kind, replacement));
   DriveKeyword[drive] = replacement;
   return Completed(*this, Success);

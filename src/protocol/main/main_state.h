@@ -80,7 +80,7 @@ struct FileOptions {
   uint32_t BackupFlag2 = 1;                    // chooses their delete command
   uint32_t DirectoryDeleteFlag = 0;            // chooses the delete command of the VnZ form
   uint32_t NewBlockPasswordRetryReadFlag = 0;  // 1: a refused open is tried again in its second form
-  bool SecondFormOpen = false;                 // reads and closes follow the form that opened the file
+  bool SecondFormOpen = false;                 // the second form opened the file, so reads take theirs
 };
 
 // What goes into the access footer of every request to a VF controller.

@@ -62,12 +62,13 @@ uint16_t SupportWordRead(MainUnit& unit, uint32_t number) {
   return word;
 }
 
-}  // namespace
-
+// DeviceBatchRead, or its form for a CPU with the encrypted session.
 Result InitialDeviceRead(MainUnit& unit, const BatchDeviceDescriptor& first, uint32_t points, ByteSpan data) {
   return unit.Session.CpuIdentity.HasSessionFraming() ? Command0420(unit, first, points, data)
                                                       : DeviceBatchRead(unit, first, points, data);
 }
+
+}  // namespace
 
 void DeviceCheckTableHandOver(MainUnit& unit, const DeviceCheckInput& input, OpenInitialRecord& record) {
   unit.CpuProxy.DeviceCheckTableMake2(input.data(), unit.PortOpenParameter.DeviceCheckOption);

@@ -6,9 +6,6 @@
 
 namespace ztunit {
 
-// DeviceBatchRead, or its form for a CPU with the encrypted session.
-Result InitialDeviceRead(MainUnit& unit, const BatchDeviceDescriptor& first, uint32_t points, ByteSpan data);
-
 void DeviceCheckTableHandOver(MainUnit& unit, const DeviceCheckInput& input, OpenInitialRecord& record);
 
 // The quick mode starts from the CPU module's own table and reads only the entries that OpenInitial needs.

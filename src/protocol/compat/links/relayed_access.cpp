@@ -3,6 +3,7 @@
 #include "protocol/open_parameter.h"
 
 namespace ztunit {
+namespace {
 
 Result RelayedCpuModelRead(CompatUnit& unit, RequestExchange exchange, uint32_t option, ModelReport& report) {
   ZT_TRY(ModelReadOptionCheck(option));
@@ -11,6 +12,8 @@ Result RelayedCpuModelRead(CompatUnit& unit, RequestExchange exchange, uint32_t 
   ZT_TRY(exchange(unit, request));
   return ExtendedModelReportRead(request.Reply(), report);
 }
+
+}  // namespace
 
 Result RelayedAccessHandshake(CompatUnit& unit, RequestExchange exchange) {
   ModelReport report;

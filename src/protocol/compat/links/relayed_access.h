@@ -8,8 +8,6 @@ namespace ztunit {
 // Finishes and exchanges a request in one link's way.
 using RequestExchange = Result (*)(CompatUnit& unit, Request& request);
 
-Result RelayedCpuModelRead(CompatUnit& unit, RequestExchange exchange, uint32_t option, ModelReport& report);
-
 // For the connected station, which the caller addresses.
 Result RelayedAccessHandshake(CompatUnit& unit, RequestExchange exchange);
 

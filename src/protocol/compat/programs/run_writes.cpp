@@ -38,8 +38,8 @@ Result BlocksStage(CompatUnit& unit, const BlockChanges& changes) {
   const auto count = static_cast<uint16_t>(changes.Blocks.size());
   constexpr uint32_t table = work_table::BlockRunWrite;
   ZT_TRY(RunWriteSend(unit, table, StagingStart, RecordBytes(count)));
-  ZT_TRY(RunWriteStage(unit, table, EntryArea, areas.Bytes(count * BlockChanges::ShortEntrySize)));
-  ZT_TRY(RunWriteStage(unit, table, OldDataArea, areas.Bytes(changes.OldSteps * StepSize)));
+  ZT_TRY(RunWriteStage(unit, table, EntryArea, areas.Bytes(uint64_t{count} * BlockChanges::ShortEntrySize)));
+  ZT_TRY(RunWriteStage(unit, table, OldDataArea, areas.Bytes(uint64_t{changes.OldSteps} * StepSize)));
   return RunWriteStage(unit, table, NewDataArea, areas.Rest());
 }
 

@@ -67,12 +67,7 @@ Result FileRead2VF(MainUnit& unit, uint32_t drive, const char* name, uint32_t ty
   FilePath file;
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   ByteVector image;
-  const auto read = [&](FileHandle handle) {
-    FileInformation information;
-    ZT_TRY(FileInformationSearch(unit, file, information));
-    return FileImageRead(unit, handle, information.Size, image);
-  };
-  ZT_TRY(WithOpenFile(unit, open_mode::Read, file, read));
+  ZT_TRY(FileImageLoad(unit, open_mode::Read, file, image));
   if (image.size() < vf_trailer::Size) return UNIT_E_REPLY_INVALID;
   uint32_t dataSize = 0;
   ZT_TRY(vf_trailer::DataSizeGet(image.size(), vf_trailer::FlagsOf(image), dataSize));

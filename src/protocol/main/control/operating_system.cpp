@@ -17,7 +17,7 @@ Result BlockListExchange(Request& request, OSBlockList blocks) {
 }
 
 Result EntriesTake(Reader reply, uint32_t entrySize, ByteVector& entries) {
-  const ByteView bytes = reply.Bytes(reply.U16() * entrySize);
+  const ByteView bytes = reply.Bytes(uint64_t{reply.U16()} * entrySize);
   entries.assign(bytes.begin(), bytes.end());
   return reply.Check();
 }

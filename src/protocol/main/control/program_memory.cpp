@@ -20,7 +20,7 @@ Result MainUnit::CpuInitial() {
 
 Result MainUnit::TransmitROM(uint32_t drive) {
   if (!InRange(drive, 1, LastDrive)) return UNIT_E_DRIVE;
-  if (drive == 2 || drive == 4) {
+  if (drive == CardDrive || drive == RomDrive) {
     DriveTable table;
     ZT_TRY(DriveTableRead(*this, table));
     if (table.Medium(drive) == DriveTable::FlashRom) {

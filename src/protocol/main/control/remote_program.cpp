@@ -14,7 +14,7 @@ constexpr uint16_t TimedOption = 2;
 Result RunTimeRound(uint32_t& time) {
   constexpr uint32_t CountMax = 32767;
   constexpr uint32_t CoarseStep = 10'000;
-  if (!InRange(time, 1, CountMax * CoarseStep)) return UNIT_E_RUN_TIME;
+  if (!InRange(time, 1, int64_t{CountMax} * CoarseStep)) return UNIT_E_RUN_TIME;
   if (time >= CountMax) time = DivideUp(time, CoarseStep) * CoarseStep;
   return Success;
 }

@@ -34,7 +34,6 @@ struct BootEntry {
 static_assert(sizeof(BootFileTable) == 24 && sizeof(BootEntry) == 18);
 
 constexpr uint32_t BootCountOffset = 69;
-constexpr uint32_t RomDrive = 4;
 
 enum class Closing { Always, NotAfterLineFault };
 

@@ -22,7 +22,7 @@ Result Command0210(MainUnit& unit, uint32_t drive, uint16_t& next, ByteVector& r
   Reader reply = request.Reply();
   const uint16_t count = reply.U16();
   next = reply.U16();
-  Append(records, reply.Bytes(count * RecordSize));
+  Append(records, reply.Bytes(uint64_t{count} * RecordSize));
   return next > first ? reply.Check() : UNIT_E_REPLY_INVALID;
 }
 

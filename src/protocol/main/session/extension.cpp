@@ -14,7 +14,7 @@ Extension::Extension(ByteSpan area) : area_(area) {
   start_ = field::Extension + offset;
   if (start_ < field::Data || !Holds(area, start_, PairsAt)) return;
   const uint8_t count = area[start_] == 0 ? 0 : area[start_ + CountAt];
-  if (!Holds(area, start_ + PairsAt, PairSize * count)) return;
+  if (!Holds(area, start_ + PairsAt, uint64_t{PairSize} * count)) return;
   size_t end = start_ + PairsAt + PairSize * count;
   for (size_t i = 0; i < count; ++i) end += area[start_ + PairsAt + PairSize * i + 1];
   if (end > area.size()) return;
