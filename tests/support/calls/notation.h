@@ -9,32 +9,37 @@
 #include "support/test_system.h"
 
 // The arguments follow the unit, and may name `rig`.
-#define CALL(Name, ...)                                                                  \
-  Call {                                                                                 \
-#Name, [](Rig & rig) -> Result { return Name(rig.Unit __VA_OPT__(, ) __VA_ARGS__); } \
+#define CALL(Name, ...)                                                                   \
+  Call {                                                                                  \
+    (#Name), [](Rig& rig) -> Result { return Name(rig.Unit __VA_OPT__(, ) __VA_ARGS__); } \
   }
 
 // A step that prepares a call. Only its want of memory counts as a failure.
 #define PREPARE(step) \
   if ((step) == UNIT_E_OUT_OF_MEMORY) return UNIT_E_OUT_OF_MEMORY
 
-#define CALL_AFTER(step, Name, ...)                                                                 \
-  Call {                                                                                            \
-#Name, [](Rig & rig) -> Result { PREPARE(step); return Name(rig.Unit __VA_OPT__(, ) __VA_ARGS__); }, true, true \
+#define CALL_AFTER(step, Name, ...)                         \
+  Call {                                                    \
+    (#Name),                                                \
+        [](Rig& rig) -> Result {                            \
+          PREPARE(step);                                    \
+          return Name(rig.Unit __VA_OPT__(, ) __VA_ARGS__); \
+        },                                                  \
+        true, true                                          \
   }
 
 // A size query and then the read; the arguments name `size` and `buffer`. A `Size` counts `width` bytes.
-#define COUNTED(Size, width, Name, ...)                                                                          \
-  Call {                                                                                                         \
-#Name, [](Rig& rig) {                                                                                          \
+#define COUNTED(Size, width, Name, ...)                                                                              \
+  Call {                                                                                                             \
+    (#Name), [](Rig& rig) {                                                                                          \
       return QueryAndRead<Size>(width, [&](Size* size, const Room& buffer) { return Name(rig.Unit, __VA_ARGS__); }); \
-    } \
+    }                                                                                                                \
   }
 #define SIZED(Name, ...) COUNTED(uint32_t, 1, Name, __VA_ARGS__)
 
-#define UNSERVED(Name)                                                \
-  Call {                                                              \
-#Name, [](Rig & rig) { return WithZeros(Name, rig.Unit); }, false \
+#define UNSERVED(Name)                                                 \
+  Call {                                                               \
+    (#Name), [](Rig& rig) { return WithZeros(Name, rig.Unit); }, false \
   }
 
 namespace ztunit::test::calls {
