@@ -108,10 +108,18 @@ Result Rig::Connected() {
   return Success;
 }
 
+// The old modules go only when the new ones are there, so their libraries stay loaded. A Windows program aborts after a
+// few hundred rounds of loading them anew.
 void Rig::Reset() {
   faults_ = TakeFaults();
-  Unload();
+  DeleteUNIT(std::exchange(Unit, nullptr));
+  auto cpu = std::exchange(CpuProxy, {});
+  auto header = std::exchange(HeaderProxy, {});
+  auto port = std::exchange(PortProxy, {});
   Load();
+  PortModuleUnload(&port);
+  HeaderModuleUnload(&header);
+  CpuModuleUnload(&cpu);
   Forget();
 }
 
