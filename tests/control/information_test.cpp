@@ -44,12 +44,13 @@ TEST_F(Information, CardInformationComesFromThreeTables) {
 
 TEST_F(Information, WorkTablesArriveWhole) {
   const Words words = SomeWords(261);
-  Plc().Tables[10] = Plc().Tables[24] = words;
-  Start("EtherPlcTnToVn");
-
-  for (const auto& [operation, count] : {std::pair{&ErrorInformationRead, 27u}, {IntProgramListDataRead, 261u}}) {
+  for (const auto& [route, operation, count] : {std::tuple{"EtherPlcTnToVn", &ErrorInformationRead, 27u},
+                                                {"EtherPlcTnToVn", IntProgramListDataRead, 261u},
+                                                {"EtherPlcTnToVnY", IntProgramListDataRead, 53u}}) {
+    Reset();
+    Plc().Tables[10] = Plc().Tables[24] = words;
+    Start(route);
     uint32_t size = 0;
-    Forget();
     EXPECT_EQ(operation(Unit, &size, nullptr), Success);
     EXPECT_EQ(SentCodes(), "");
     Words read(size / 2);

@@ -48,6 +48,7 @@ TEST_F(BufferMemory, ARangeMustLieWithinWhatTheUnitReports) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SpecialUnitDataRead(Unit, c.Io, c.Address, 16, buffer_.data()), c.Answer) << c.Io << ' ' << c.Address;
+    EXPECT_EQ(SpecialUnitDataWrite(Unit, c.Io, c.Address, 16, buffer_.data()), c.Answer) << c.Io << ' ' << c.Address;
   }
 }
 

@@ -57,6 +57,16 @@ TEST_F(CCLink, AMessagesAnswerStaysInsideTheHostsBuffer) {
   EXPECT_EQ(Sent(), Lines());
 }
 
+TEST_F(CCLink, OfTheSerialModulesRoutesOnlyTheOneToAVFTargetMarksTheOwnStation) {
+  for (const auto& [route, mark] : {std::pair{"SerialTSU1TnToVn", 0u}, {"SerialTSU1TnToVF", 1u}}) {
+    Reset();
+    Start(route);
+    Expect("0b e2 ...");
+    EXPECT_EQ(AccessProcedureExecuteCCLink(Unit, 2, 3, 4, 5, 1, "abcdef"), Success) << route;
+    EXPECT_EQ(uint32_t{Header().LastRoute.OwnStationFlag}, mark) << route;
+  }
+}
+
 TEST_F(CCLink, TheStatusLogComesInTaskMemory) {
   Start();
   uint32_t size = 0;

@@ -35,6 +35,17 @@ TEST_F(PairWrites, DevicesAndFilesReachOneSystemAfterTheOther) {
   EXPECT_EQ(Progress(), 100u);
 }
 
+TEST_F(PairWrites, ABlockThatIsSplitStillEndsAtFullProgress) {
+  StartPair();
+  Words words = SomeWords(2000);
+  const DeviceBlockEntry blocks[] = {{1, {"D0"}, words.data()}, {2000, {"D100"}, words.data()}};
+  StatusInitialize(Unit, 0);
+  At(6).Run([&] { EXPECT_LT(Progress(), 100u); });
+  EXPECT_EQ(DeviceWriteBlocks(Unit, 2, blocks), Success);
+  EXPECT_EQ(Progress(), 100u);
+  EXPECT_EQ(Other.Devices.Get("D100", 2000), words);
+}
+
 TEST_F(PairWrites, TheAttributeAndTheModeSayWhetherBothAreWritten) {
   const struct {
     uint32_t Attribute;

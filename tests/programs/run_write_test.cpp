@@ -59,6 +59,14 @@ TEST_F(RunWrites, AChangeThatDoesNotFitIsTriedAgainInAnEnlargedFile) {
   EXPECT_EQ(Drives().Contents(1, "MAIN.VPG"), Main().Data);
 }
 
+TEST_F(RunWrites, BlocksThatDoNotFitAreWithdrawnBeforeTheSecondTry) {
+  StartWithProgram(MainRoute);
+  Expect("17 12 ...").EndCode(0x408A);
+  EXPECT_EQ(ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 3, 1, 3), Success);
+  EXPECT_EQ(SentOf({"17", "18 2d"}), Like("17 11" + Begin, "17 12 ...", "17 11" + Withdraw,
+                                          "18 2d | 00*6" + Le32(2530) + Counted, "17 11" + Begin, "17 12 ..."));
+}
+
 TEST_F(RunWrites, TheBootDriveGetsACopyOrIsWrittenAnew) {
   const auto rom = [](const std::string& drive) {
     return Lines{"18 0a | 00 00" + drive, "13 03 | 00*4" + drive, "18 03 | 00*4" + drive + "00*6"};
@@ -120,6 +128,31 @@ TEST_F(RunWrites, AnSfcChangeMayBeginAtThePartsEnd) {
     const std::string position = route == MainRoute ? "03 00 07 00 09 01" + Le32(50) : "00*6" + Le32(150);
     EXPECT_EQ(SentOf({"17 02"}), Like("17 02 | 00*4 " + position + "55 00 00 00 00 00 02 00"));
     EXPECT_EQ(Main().Data, ProgramImage(StepsWith(150, 0, New), 32));
+  }
+}
+
+TEST_F(RunWrites, TheWiderFormsHandAPlainChangeOnWithEachArgumentInItsPlace) {
+  const std::function<Result()> forms[] = {
+      [&] {
+        return SfcProgramRunWrite(Unit, 0, "MAIN", 91, Old.data(), {0, 0, 0, 10}, 1, New.data(), 2, 0x55, 92);
+      },
+      [&] {
+        return SfcProgramRunWriteEx(Unit, 0, "MAIN", 91, 92, 10, Old.data(), 1, New.data(), 2, 0x55, 93, 1, 1, 0);
+      },
+      [&] {
+        return ProgramRunWriteSignal(Unit, 0, "MAIN", Old.data(), 10, 1, New.data(), 2, 0x55, 91, 92, 1, 1, 0, 1, 0,
+                                     nullptr, 1);
+      },
+  };
+  for (const auto& [route, count] : {std::pair{CompatRoute, 2u}, {MainRoute, 3u}}) {
+    for (const auto& form : std::span(forms, count)) {
+      SCOPED_TRACE(std::string(route) + " form " + std::to_string(&form - forms));
+      Reset();
+      StartWithProgram(route);
+      EXPECT_EQ(form(), Success);
+      EXPECT_EQ(SentOf({"17 02"}), Like("17 02 | 00*10 0a 00 00 00 55 00 00 00 01 00 02 00"));
+      EXPECT_EQ(Main().Data, ProgramImage(StepsWith(10, 1, New), 36));
+    }
   }
 }
 

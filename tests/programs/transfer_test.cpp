@@ -159,6 +159,18 @@ TEST_F(ProgramTransfer, TheCompatibleLayerCountsAnSfcPartFromTheProgramsStart) {
   EXPECT_EQ(Main().Data, ProgramImage(StepsWith(148, 2, New), 40));
 }
 
+TEST_F(ProgramTransfer, TheCompatibleSfcFormsWriteAPlainProgramToo) {
+  StartWithProgram(CompatRoute);
+  EXPECT_EQ(SfcProgramWrite(Unit, 0, "MAIN", 8, New.data(), {0, 0, 0, 48}, 2, 0), Success);
+  EXPECT_EQ(Main().Data, ProgramImage(StepsWith(48, 2, New), 40));
+
+  const ByteVector image = ProgramImage(New);
+  EXPECT_EQ(SfcProgramWriteEx(Unit, 2, "NEW", image.size(), image.data(), 1, 2, 5, 9), UNIT_E_PROGRAM_ARG);
+  EXPECT_EQ(SfcProgramWriteEx(Unit, 2, "NEW", image.size(), image.data(), 0, 2, 5, 9), UNIT_E_SIZE);
+  EXPECT_EQ(SfcProgramWriteEx(Unit, 2, "NEW", image.size(), image.data(), 0, -1, 5, 9), Success);
+  EXPECT_EQ(Drives().Contents(2, "NEW.VPG"), ProgramImage(New, 20));
+}
+
 TEST_F(ProgramTransfer, AnSfcPartOfAnotherLengthIsReplacedOnlyInAStoppedController) {
   StartWithProgram(CompatRoute);
   const auto replace = [&](uint16_t state, uint16_t block, int32_t size) {

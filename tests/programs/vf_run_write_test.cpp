@@ -33,8 +33,8 @@ class VFRunWrites : public ProgramsTest {
   }
 
   // The controller finds no room for the first try, and enlarges the file by three steps when asked.
-  void ExpectEnlargement() {
-    Expect("17 02 ...").EndCode(0x408A);
+  void ExpectEnlargement(const std::string& commit = "17 02") {
+    Expect(commit + " ...").EndCode(0x408A);
     Expect("18 35 | 00*6" + Le32(FileSize + 12) + Counted + CrcOf(Unchanged, FileSize + 12)).Run([&] {
       Main().Data.resize(FileSize + 12);
     });
@@ -71,6 +71,15 @@ TEST_F(VFRunWrites, TheSecondTryCarriesTheCrcOfTheEnlargedFile) {
   EXPECT_EQ(SentOf({"0b 03 | 19 00 13", "18 2c", "18 24"}),
             Like("0b 03 | ..." + CrcOf(Changed, FileSize), "0b 03 | ..." + CrcOf(Changed, FileSize + 12),
                  "18 2c | 00*4 01 00" + Le32(FileSize + 12) + Counted, "18 24 ..."));
+}
+
+TEST_F(VFRunWrites, TheSecondBlockFileHoldsTheCrcOfTheEnlargedFile) {
+  ExpectEnlargement("17 12");
+  EXPECT_EQ(ProgramBlockRunWriteVF(Unit, 0, "MAIN", 1, Blocks, 3, 1, 3, Unchanged.data(), Unchanged.size(),
+                                   Changed.data(), Changed.size()),
+            Success);
+  EXPECT_EQ(SentOf({"17 11"}), Like("17 11 | 00*4 01 ...", "17 11 | 00*4 00 ...", "17 11 | 00*4 01 ..."));
+  EXPECT_EQ(Drives().Contents(0, "YOKT.VMB"), Like("... " + ToHex(New) + CrcOf(Changed, FileSize + 12) + "00 80 ..."));
 }
 
 TEST_F(VFRunWrites, AFailedSecondTryGivesTheFileItsOldSizeAndCrcBack) {
