@@ -28,9 +28,18 @@ static const char* LoadUseAndUnload(void) {
   return GetModuleHandleA(ModuleName) ? "stays loaded" : NULL;
 }
 
+/* The lowest thread-local slot that is free. */
+static DWORD FreeSlot(void) {
+  const DWORD slot = TlsAlloc();
+  TlsFree(slot);
+  return slot;
+}
+
 int main(void) {
   const char* fault = LoadUseAndUnload();
-  if (!fault) fault = LoadUseAndUnload();
+  const DWORD slot = FreeSlot();
+  for (int again = 0; again < 3 && !fault; ++again) fault = LoadUseAndUnload();
+  if (!fault && FreeSlot() != slot) fault = "keeps a thread-local slot for each load";
   if (fault) fprintf(stderr, "%s %s\n", ModuleName, fault);
   return fault != NULL;
 }
