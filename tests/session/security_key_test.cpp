@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "support/unit_test.h"
 
 namespace ztunit::test {
@@ -106,6 +108,32 @@ TEST_F(SecurityKey, ARefusedRequestGetsOneAuthentication) {
       On("01 43 ...").EndCode(0x4410);
       EXPECT_EQ(SetNewBlockPasswordMode(Unit), MainEnd(0x4410));
       EXPECT_EQ(SentCodes(), "0b 19, 04 01, 04 01, 01 42, 01 43");
+    }
+  }
+}
+
+TEST_F(SecurityKey, ARefusedProofIsNotRetriedWithTheStoredKey) {
+  const ByteVector wrongKey(32, 1);
+  const auto authenticate = [&] {
+    uint16_t session = 0xEEEE;
+    const Result result = AuthenticationSecurityKey(Unit, wrongKey.data(), &session);
+    EXPECT_EQ(session, 0xEEEE);
+    return result;
+  };
+  const auto release = [&] { return ReleaseSecurityKey(Unit, wrongKey.data()); };
+  for (const auto& operation : {std::function<Result()>(authenticate), std::function<Result()>(release)}) {
+    for (const bool held : {false, true}) {
+      SCOPED_TRACE(held ? "a key session held" : "no key session");
+      Reset();
+      SecurityKeyInstall(Plc(), Key);
+      Start("EtherPlcTnToVnZ");
+      SetSecurityKeyData(Unit, Key.data(), held ? 5 : 0xFFFF, held ? 7 : 192);
+      Forget();
+
+      Expect("01 43 ...").EndCode(0x4410);
+      EXPECT_EQ(operation(), MainEnd(0x4410));
+      EXPECT_EQ(SentCodes(), held ? "11 43, 04 01, 04 01, 01 42, 01 43" : "04 01, 04 01, 01 42, 01 43");
+      EXPECT_EQ(KeySession(), NoKeySession);
     }
   }
 }

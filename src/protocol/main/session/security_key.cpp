@@ -100,16 +100,16 @@ Result SecurityKeyAuthentication(MainUnit& unit, const void* key, uint16_t* keyS
 
 Result SecurityKeyRetrySend(MainUnit& unit, uint32_t replyOffset) {
   const PendingRequest refused = unit.Pending;
-  if (unit.SecurityKey.Retrying || !refused.Kept) return EndCodeResult(ENDCODE_BASE_MAIN, EndCode::SecurityKeyRequired);
+  // A refused proof stays refused: proving the stored key in its place would take the host's key as right.
+  const bool isProof = refused.RequestCommand == command::SecurityKeyAnswer.Main &&
+                       refused.RequestSubCode == command::SecurityKeyAnswer.Sub;
+  if (unit.SecurityKey.Retrying || !refused.Kept || isProof) {
+    return EndCodeResult(ENDCODE_BASE_MAIN, EndCode::SecurityKeyRequired);
+  }
   const Restore retrying(unit.SecurityKey.Retrying, true);
 
   const ByteVector request(unit.PlainFrameBuffer.begin(), unit.PlainFrameBuffer.begin() + refused.Area.End());
   ZT_TRY(KeyProve(unit, unit.SecurityKey.SecurityKeyData));
-  if (refused.RequestCommand == command::SecurityKeyAnswer.Main &&
-      refused.RequestSubCode == command::SecurityKeyAnswer.Sub) {
-    return Success;
-  }
-
   std::copy(request.begin(), request.end(), unit.FrameBuffer.begin());
   uint32_t frameLength = 0;
   unit.ReplyEnd = 0;

@@ -16,7 +16,8 @@ bool IsProtectedFile(std::string_view name);
 Result SecurityKeyAttach(MainUnit& unit, uint32_t commandOffset, uint32_t& dataLength);
 
 // For a request refused with EndCode::SecurityKeyRequired: authenticates with the stored key, finishes the request anew
-// and exchanges it through SendReceive, decryption included. A second refusal is answered as it is.
+// and exchanges it through SendReceive, decryption included. A second refusal, and a refused proof of a key, are
+// answered as they are.
 Result SecurityKeyRetrySend(MainUnit& unit, uint32_t replyOffset);
 
 // Refuses to create or open a protected file with a key that the controller does not have. It may exchange, so it comes
