@@ -249,5 +249,74 @@ TEST_F(PairWrites, WhicheverRequestFailsItsHalfIsNamedAndNothingStaysOpen) {
   }
 }
 
+// A change that needed an enlarged file, made in one system and refused by the other. Only a system without the change
+// has its file and stamp put back: the one that has it needs the room.
+TEST_F(PairWrites, AChangeRefusedAfterTheEnlargementIsUndoneOnlyWhereItDidNotTakeEffect) {
+  const Words signals{0x1234};
+  const struct {
+    const char* Name;
+    std::string Commit, Withdraw;
+    bool Simulated;  // whether the controller makes the change in the file
+    std::function<Result()> Write;
+  } forms[] = {
+      {"steps", "17 02", "17 01", true, [&] { return Change(3, 1, 3); }},
+      {"steps with signals", "17 02", "17 01", true,
+       [&] {
+         return ProgramRunWriteSignal(Unit, 0, "MAIN", Old.data(), 10, 1, New.data(), 2, 0x55, 0, 0, 3, 1, 3, 2, 1,
+                                      signals.data(), 1);
+       }},
+      {"blocks", "17 12", "17 11", false, [&] { return ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 3, 1, 3); }},
+      {"blocks with signals", "17 12", "17 11", false,
+       [&] { return ProgramBlockRunWriteSignal(Unit, 0, "MAIN", 2, Blocks, 3, 1, 3, 2, 1, signals.data(), 1); }},
+  };
+  // The answers to the commit, in turn; 0 leaves it to the controller.
+  const struct {
+    const char* Name;
+    size_t FirstRoom;
+    std::vector<uint16_t> Commits;
+    bool FirstChanged;
+  } cases[] = {
+      {"the second system refuses the second try", 0, {0x408A, 0, 0x4031}, true},
+      {"the second system, short of room alone, refuses the second try", 8, {0, 0x408A, 0x4031}, true},
+      {"the first system refuses the second try", 0, {0x408A, 0x4031}, false},
+  };
+  for (const auto& form : forms) {
+    for (const auto& row : cases) {
+      SCOPED_TRACE(std::string(form.Name) + ": " + row.Name);
+      Reset();
+      StartPair("EtherPlcTnToVnKR", 0);
+      Other.Drives.Put(0, "MAIN.VPG", ProgramImage(Steps, row.FirstRoom));
+      const ByteVector former = Main().Data;
+      for (const uint16_t code : row.Commits) {
+        Rule& commit = Expect(form.Commit + " ...");
+        if (code != 0) commit.EndCode(code);
+        if (code == 0x4031) commit.Run([&] { Forget(); });
+      }
+
+      EXPECT_EQ(form.Write(), MainEnd(0x4031));
+      EXPECT_EQ(Failure(), row.FirstChanged ? Half(977, 978) : Half(976, 979));
+      EXPECT_EQ(Turns(),
+                form.Withdraw + " other, " + form.Withdraw + " own, " +
+                    (row.FirstChanged ? "18 10 own, 18 2d own" : "18 10 other, 18 10 own, 18 2d other, 18 2d own") +
+                    ", 18 26 other, 18 26 own, 18 2a other, 18 2a own");
+
+      const StoredFile& first = *Other.Drives.Find(0, "MAIN.VPG");
+      if (row.FirstChanged) {
+        EXPECT_EQ(first.Data.size(), former.size() + row.FirstRoom + 12);
+        if (form.Simulated) {
+          EXPECT_EQ(first.Data, ProgramImage(StepsWith(10, 1, New), row.FirstRoom + 8));
+        }
+        EXPECT_EQ(first.Date, Today);
+      } else {
+        EXPECT_EQ(first.Data, former);
+        EXPECT_EQ(first.Date, StoredFile::OldDate);
+      }
+      EXPECT_EQ(Main().Data, former);
+      EXPECT_EQ(Main().Date, StoredFile::OldDate);
+      EXPECT_TRUE(Other.Drives.Idle() && Drives().Idle());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

@@ -27,11 +27,12 @@ Result RedundantFileSearch(PairWrite& pair, PairProgram& program) {
   });
 }
 
+Result OwnFileInformationRead(MainUnit& unit, ProgramFile& own) {
+  return FileInformationReadCommand(unit, own.Path, own.Located.Number, own.Former);
+}
+
 Result RedundantFileInformationRead(PairWrite& pair, PairProgram& program) {
-  return pair.InTurn([&](size_t system) {
-    ProgramFile& own = program[system];
-    return FileInformationReadCommand(pair.Unit, own.Path, own.Located.Number, own.Former);
-  });
+  return pair.InTurn([&](size_t system) { return OwnFileInformationRead(pair.Unit, program[system]); });
 }
 
 // The first system's model stands for both; each has its own serial number.
@@ -117,10 +118,12 @@ class PairSequence : public RunWriteSequence {
     return result;
   }
 
+  // Both files grow. Undoing that spares a system that has the change: its program needs the room.
   Result Resize(int32_t growth) override {
+    const auto inTurn = [&](auto step) { return growth < 0 ? OnUnchanged(step) : pair_.InTurn(step); };
     PairProgram present = program_;
-    ZT_TRY(RedundantFileInformationRead(pair_, present));
-    return pair_.InTurn([&](size_t system) -> Result {
+    ZT_TRY(inTurn([&](size_t system) { return OwnFileInformationRead(unit_, present[system]); }));
+    return inTurn([&](size_t system) -> Result {
       const int64_t size = int64_t{present[system].Former.Size} + growth;
       if (!InRange(size, 0, UINT32_MAX)) return UNIT_E_REPLY_INVALID;
       grownSizes_[system] = static_cast<uint32_t>(size);
@@ -130,9 +133,12 @@ class PairSequence : public RunWriteSequence {
 
   Result StampSet() override { return RedundantFileDateTimeSetNow(pair_, program_[0].Path); }
 
+  // A system that has the change keeps it, so its file is stamped as changed now.
   void StampRestore() override {
+    const FileStamp now = FileStampNow();
     const auto restore = [&](size_t system) {
-      return FileDateTimeChangeCommand(unit_, program_[system].Path, program_[system].Former.Stamp);
+      return FileDateTimeChangeCommand(unit_, program_[system].Path,
+                                       changed_[system] ? now : program_[system].Former.Stamp);
     };
     if (pair_.Unrecorded(0, restore) == Success) pair_.Unrecorded(1, restore);
   }
