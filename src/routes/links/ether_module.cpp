@@ -22,9 +22,10 @@ Result EtherUnit::OpenParameterKeep(OpenParameter& parameter) {
 Result EtherUnit::Open(OpenParameter* parameter) {
   ZT_TRY(StationNumberSettle(*parameter));
   ZT_TRY(OpenParameterKeep(*parameter));
-  Result result = ZTCommunicationUNITSerial::Open(parameter);
-  if (ConnectsPerExchange()) result = FirstFailure(result, PortProxy.Disconnect());
-  ZT_TRY(result);
+  const Result opened = ZTCommunicationUNITSerial::Open(parameter);
+  const Result disconnected = ConnectsPerExchange() ? PortProxy.Disconnect() : Success;
+  ZT_TRY(opened);
+  ZT_TRY(CloseOnFailure(disconnected));
 
   if (TakesSmallRequests(*parameter)) {
     Limits.OtherStationSet();
