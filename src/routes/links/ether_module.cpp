@@ -67,6 +67,20 @@ Result EtherUnit::TransportReplyReceive(uint32_t replyOffset, uint32_t /*frameLe
   return EndCodeResult(ENDCODE_BASE_MAIN, KindEndCode(*this, echo.Kind));
 }
 
+Result EtherUnit::GeneralFrameFinish(const RequestArea& area, uint32_t& frameLength) {
+  frameLength = area.End();
+  return HeaderMakeCall(area.FrameDataLength, kind::Request);
+}
+
+Result EtherUnit::FrameFinishGeneral(uint32_t first, uint32_t second, const RequestArea& area, uint32_t& frameLength) {
+  ZT_TRY(HeaderMakeGeneralCall(first, second, area.FrameDataLength, kind::Request));
+  return EtherFrameClose(*this, area, frameLength);
+}
+
+Result EtherUnit::GeneralReplyCheck(int32_t length, const void* /*data*/, int32_t& replyLength, void* /*reply*/) {
+  return EtherDataSendReceive(FramedExchange(length, replyLength));
+}
+
 Result EtherUnit::EtherDataSendReceive(const RawExchange& exchange) {
   return AddressedRawExchange(*this, PortOpenParameter, exchange);
 }
