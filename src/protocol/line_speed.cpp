@@ -108,10 +108,10 @@ Result ModuleLineOpen(CompatUnit& unit, OpenParameter& record, LinkCheckForm che
   uint32_t actualRate = 0;
   ZT_TRY(FallbackReopen(unit, record, actualRate));
   Result asked = Success;
-  ZT_TRY(AtFallbackSpeed(unit, record, actualRate, asked, [&] {
+  ZT_TRY(unit.CloseOnFailure(AtFallbackSpeed(unit, record, actualRate, asked, [&] {
     record.BaudRate = unit.BaudRate;
     return check(unit, LinkCheckTimeoutMs, reply);
-  }));
+  })));
   unit.ZTCommunicationUNITSerial::Close();
   ZT_TRY(asked);
   ZT_TRY(OfferedSpeedTake(unit, reply, record));

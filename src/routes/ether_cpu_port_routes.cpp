@@ -16,7 +16,7 @@ using ZTCommunicationUNITEtherPlcWToTFU1 = WRouteSet<ZTCommunicationUNITEtherPlc
 using ZTCommunicationUNITEtherPlcTnToVnZ = VnZOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
 using ZTCommunicationUNITEtherPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITEtherPlcTnToVnHK>;
 using ZTCommunicationUNITEtherPlcTnToVnKR = VnKROperationSet<EtherFailover<ZTCommunicationUNITEtherPlcTnToVn>>;
-using ZTCommunicationUNITEtherPlcTnToVnMotion = MotionOperationSet<EtherRelayLink<ZTCommunicationUNITEtherPlcTnToVn>>;
+using ZTCommunicationUNITEtherPlcTnToVnMotion = MotionOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;
 using ZTCommunicationUNITEtherPlcTnToVnGeneralController =
     EtherGeneralControllerSet<ZTCommunicationUNITEtherPlcTnToVnMotion>;
 using ZTCommunicationUNITEtherPlcTnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITEtherPlcTnToVn>;

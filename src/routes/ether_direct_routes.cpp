@@ -19,8 +19,7 @@ using ZTCommunicationUNITEtherDirectPlcTnToVnZ = VnZOperationSet<ZTCommunication
 using ZTCommunicationUNITEtherDirectPlcTnToV0K = V0KOperationSet<ZTCommunicationUNITEtherDirectPlcTn>;
 using ZTCommunicationUNITEtherDirectPlcTnToVnKR =
     VnKROperationSet<EtherFailover<ZTCommunicationUNITEtherDirectPlcTnToVn>>;
-using ZTCommunicationUNITEtherDirectPlcTnToVnMotion =
-    MotionOperationSet<EtherRelayLink<ZTCommunicationUNITEtherDirectPlcTnToVn>>;
+using ZTCommunicationUNITEtherDirectPlcTnToVnMotion = MotionOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;
 using ZTCommunicationUNITEtherDirectPlcTnToVnGeneralController =
     EtherGeneralControllerSet<ZTCommunicationUNITEtherDirectPlcTnToVnMotion>;
 using ZTCommunicationUNITEtherDirectPlcTnToVRU1 = VRU1ShortOperationSet<ZTCommunicationUNITEtherDirectPlcTnToVn>;

@@ -33,6 +33,20 @@ TEST_F(Boards, EveryRouteCarriesDevicesInTheClearAndEncrypted) {
   }
 }
 
+TEST_F(Boards, AHostsRelayedDataIsUndoubled) {
+  for (const char* route : {"XnetTn", "XnetpTn", "XnetkTn", "VxsToTn"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+    SetRequestType(Unit, 0x14, 0x56);
+    Expect("14 56 | aa 10 cc");
+    const ByteVector request = Hex("aa 10 cc");
+    int32_t noReply = 0;
+    EXPECT_EQ(GeneralControllerDataSendReceive(Unit, 3, request.data(), &noReply, nullptr), Success);
+    EXPECT_EQ(Port().Calls.Take({"DataSend"}), Like("DataSend ... 0d 00 1c 00 ?? ?? | 14 56 00 00 00 00 aa 10 cc"));
+  }
+}
+
 TEST_F(Boards, EveryBoardCarriesAFile) {
   for (const char* route : {"XnetTn", "XnetpTn", "XnetkTn", "VxsToTn"}) {
     SCOPED_TRACE(route);

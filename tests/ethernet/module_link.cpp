@@ -49,6 +49,12 @@ TEST_F(ModuleLink, TypeEightConnectsAroundEachSmallerExchange) {
   EXPECT_EQ(Disconnect(Unit), Success);
   EXPECT_EQ(Steps(), "Open Disconnect");
 
+  // A unit that cannot let go of the connection does not hold the port either.
+  Port().Calls.Fail("Disconnect", 0x01808999);
+  EXPECT_EQ(OpenNew(Route), 0x01808999u);
+  EXPECT_EQ(Steps(), "Open Disconnect Close");
+  EXPECT_EQ(Raw("01", 0), UNIT_E_NOT_OPEN);
+
   StartWith(PerExchange, Route);
   Words words(481);
   int32_t points = 0;

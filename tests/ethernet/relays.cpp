@@ -12,16 +12,32 @@ class GeneralRelay : public EthernetTest {
   }
 };
 
+// Whatever the target, nothing in the request is doubled.
 TEST_F(GeneralRelay, TheRequestTypeLeadsTheData) {
-  for (const char* route : {"EtherPlcTn", "EtherVEU1VnToTn", "EtherDirectPlcTn", "EtherPlcTnToVnMotion"}) {
+  const struct {
+    const char* Route;
+    bool Numbered;
+  } cases[] = {{"EtherPlcTn", true},
+               {"EtherVEU1VnToTn", true},
+               {"EtherDirectPlcTn", true},
+               {"EtherPlcTnToVnMotion", false},
+               {"EtherPlcTnToVn", false},
+               {"EtherPlcTnToVnKR", false},
+               {"EtherPlcTnToVRU1", false},
+               {"EtherDirectPlcTnToVnHK", false},
+               {"EtherDirectPlcTnToVnZ", false}};
+  for (const auto& [route, numbered] : cases) {
     SCOPED_TRACE(route);
+    Reset();
     Start(route);
     Expect("14 56 | aa 10 cc").Times(2).Reply("01 10 03");
     EXPECT_EQ(Exchange(2), UNIT_E_SIZE);
     EXPECT_EQ(ReplyLength, 3);
     EXPECT_EQ(Exchange(3), Success);
     EXPECT_EQ(Received, "01 10 03");
-    EXPECT_EQ(Commands().back().Serial != 0, std::string_view(route).ends_with("Tn"));
+    const std::vector<Command> commands = Commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().Serial != 0, numbered);
 
     At(1).EndCode(0x4031);
     EXPECT_EQ(Exchange(), MainEnd(0x4031));

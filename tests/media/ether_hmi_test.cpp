@@ -56,7 +56,7 @@ TEST_F(EtherHmi, JudgesTheLinkCheck) {
       {std::vector<standin::Delivery>(11, "00"), UNIT_E_REPLY_INVALID, "Disconnect Close"},
       {{}, UNIT_E_LINE_TIMEOUT, "Disconnect Close"},
       {{"00 10 02 ff ff fc 15 40 e3 10 03"}, UNIT_E_LINE_BAUD, "Disconnect Close"},
-      {{"00 10 02 ff ff fc 0f 50 e3 10 03"}, UNIT_E_CPU_MISMATCH, "Disconnect"},
+      {{"00 10 02 ff ff fc 0f 50 e3 10 03"}, UNIT_E_CPU_MISMATCH, "Disconnect Close"},
   };
   Parameter.ConnectionType = Stream;
   for (const auto& row : cases) {
@@ -67,6 +67,21 @@ TEST_F(EtherHmi, JudgesTheLinkCheck) {
     EXPECT_EQ(Close(Unit), row.Expected == Success ? Success : UNIT_E_NOT_OPEN);
     Forget();
   }
+}
+
+TEST_F(EtherHmi, AFailedIdentificationLetsGoOfThePort) {
+  Parameter.ConnectionType = Stream;
+  Port().AnswerWith({"00 10 02 ff ff fc 0f 40 e3 10 03"});
+  Port().AnswerWith({});
+  EXPECT_EQ(OpenNew("EtherHmiTnToVn"), UNIT_E_LINE_TIMEOUT);
+  EXPECT_EQ(Steps({"Open", "Connect", "Disconnect", "Close"}), "Open Connect Disconnect Close");
+  EXPECT_EQ(Close(Unit), UNIT_E_NOT_OPEN);
+
+  Forget();
+  Port().Calls.Fail("Connect", UNIT_E_LINE_CONNECTION);
+  EXPECT_EQ(OpenNew("EtherHmiTnToVn"), UNIT_E_LINE_CONNECTION);
+  EXPECT_EQ(Steps({"Open", "Connect", "Disconnect", "Close"}), "Open Connect Close");
+  EXPECT_EQ(Close(Unit), UNIT_E_NOT_OPEN);
 }
 
 TEST_F(EtherHmi, ARefusedModelLeavesTheUnitOpen) {

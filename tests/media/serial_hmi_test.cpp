@@ -36,6 +36,32 @@ TEST_F(SerialHmi, TheTargetTypeThatTheHostPassedDecidesWhatIsRelayed) {
   }
 }
 
+TEST_F(SerialHmi, AFailedIdentificationLetsGoOfTheLine) {
+  const struct {
+    uint16_t LinkStatus;
+    uint16_t RelayModel;
+    uint16_t ModelCode;
+    Result Expected;
+  } cases[] = {
+      {0xB040, 12, 0x4800, UNIT_E_CPU_MISMATCH},  // not a relaying device
+      {0xE340, 7, 0x4800, UNIT_E_CPU_MISMATCH},   // a device that is not known
+      {0xE340, 12, 0x0001, UNIT_E_CPU_MISMATCH},  // a controller that is not known
+      {0xE340, 12, 0x4800, MainEnd(0x4031)},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << &row - cases);
+    Reset();
+    Create("SerialYHmiTnToVn");
+    Station().LinkStatus = row.LinkStatus;
+    Station().RelayModel = row.RelayModel;
+    Plc().Identity.ModelCode = row.ModelCode;
+    if (row.Expected != UNIT_E_CPU_MISMATCH) On("01 01 ...").EndCode(0x4031);
+    EXPECT_EQ(Open(Unit, &Parameter), row.Expected);
+    EXPECT_EQ(Steps({"Open", "Close"}), "Open Close");
+    EXPECT_EQ(Close(Unit), UNIT_E_NOT_OPEN);
+  }
+}
+
 TEST_F(SerialHmi, OnlySilenceRenewsTheLine) {
   Start("SerialYHmiTn");
   Port().AnswerWith({"10 02 00*6 01 00 9c 10 03 '9E'"});

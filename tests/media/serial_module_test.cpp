@@ -42,6 +42,17 @@ TEST_F(SerialModule, OpenAgreesTheSpeedAndGreetsNoCpu) {
   }
 }
 
+TEST_F(SerialModule, ALineThatCannotTakeTheFallbackSpeedIsClosed) {
+  Create("SerialTSU1TnToVn");
+  Port().AnswerWith({});
+  // Without the speed of the line opened again, it is switched to the fallback.
+  Port().Calls.Fail("BaudRateGet", 0x01808999, 2);
+  Port().Calls.Fail("ChangeCommControl", 0x01808998);
+  EXPECT_EQ(Open(Unit, &Parameter), 0x01808998u);
+  EXPECT_EQ(Steps({"Open", "ChangeCommControl", "Close"}), "Open Close Open ChangeCommControl Close");
+  EXPECT_EQ(Read(), UNIT_E_NOT_OPEN);
+}
+
 TEST_F(SerialModule, TriesAgainWithoutRenewingTheLine) {
   const auto refusal = [](const std::string& code) {
     return "< 00*6 length 9c 00 04 00 " + code + " 04 01 serial 00 00 >";

@@ -97,6 +97,22 @@ TEST_F(Usb, ARequestIsOneUndoubledMessage) {
   EXPECT_EQ(Clock.Sleeps, Sleeps{50});
 }
 
+TEST_F(Usb, AHostsRelayedDataIsUndoubledOnEveryRoute) {
+  for (const std::string_view route : AllRoutes()) {
+    // A VF controller's replies carry its access trailer.
+    if (!route.starts_with("Usb") || route.ends_with("VF")) continue;
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+    SetRequestType(Unit, 0x14, 0x56);
+    Expect("14 56 | aa 10 cc").Reply("01 10 03");
+    EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "aa 10 cc", 3), Success);
+    EXPECT_EQ(Received, "01 10 03");
+    EXPECT_EQ(Sends(),
+              Like("DataSend 10 02 00 00 ff ff 03 00 0d 00 1c 00 02 00 | 14 56 ?? ?? 00 00 aa 10 cc | 10 03 ?? ??"));
+  }
+}
+
 TEST_F(Usb, JudgesEachReply) {
   const struct {
     const char* What;

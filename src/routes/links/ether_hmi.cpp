@@ -27,10 +27,13 @@ Result ModelCheck(uint32_t targetType, uint16_t code) {
   return fits ? Success : UNIT_E_CPU_MISMATCH;
 }
 
-// Opens the PORT module and `stream`. The device must take the speed that the line has.
+// Opens the PORT module and `stream`, or leaves both closed. The device must take the speed that the line has.
 Result HmiBaudChange(MainUnit& unit, Connection& stream, LinkCheckReply& link) {
   ZT_TRY(unit.PortProxy.Open(&unit.PortOpenParameter));
-  ZT_TRY(stream.Open());
+  if (const Result failure = stream.Open()) {
+    unit.PortProxy.Close();
+    return failure;
+  }
   unit.PortProxy.BaudRateGet(&unit.BaudRate);
   unit.PortOpenParameter.BaudRate = unit.BaudRate;
   const Result asked = HmiSendReceiveOnce(unit, link);
@@ -45,15 +48,24 @@ Result ProbeExchange(CompatUnit& unit, uint32_t replyOffset, uint32_t frameLengt
   return unit.SendReceive(replyOffset, frameLength);
 }
 
-// A stream is connected for these two exchanges only; the host connects it again.
+Result ModelRead(MainUnit& unit, const LinkCheckReply& link, HmiModel& model) {
+  if (link.Status != HmiStatus) return UNIT_E_CPU_MISMATCH;
+  unit.OpenParameterCopy = unit.PortOpenParameter;
+  return HmiCpuModelRead(unit, ProbeExchange, model);
+}
+
+// A stream is connected for these two exchanges only; the host connects it again. A failure closes the unit.
 Result DeviceIdentify(MainUnit& unit, HmiModel& model) {
   const bool isStream = unit.PortOpenParameter.ConnectionType == connection::Stream;
   Connection stream(unit, isStream ? Channel::Port : Channel::Held);
   LinkCheckReply link;
-  ZT_TRY(HmiBaudChange(unit, stream, link));
-  if (link.Status != HmiStatus) return UNIT_E_CPU_MISMATCH;
-  unit.OpenParameterCopy = unit.PortOpenParameter;
-  return HmiCpuModelRead(unit, ProbeExchange, model);
+  if (const Result failure = HmiBaudChange(unit, stream, link)) {
+    unit.ZTCommunicationUNIT::Close();
+    return failure;
+  }
+  const Result result = ModelRead(unit, link, model);
+  stream.Close();
+  return unit.CloseOnFailure(result);
 }
 
 // Writes nothing into the host's record. A refused model leaves the unit open, for the host to close.
@@ -70,11 +82,7 @@ Result EtherHmiOpen(MainUnit& unit, const OpenParameter& parameter, HmiModel& mo
   copy.BufferSize = unit.CommBufferSizeGet();
   ZT_TRY(unit.HeaderProxy.IPAddressSet(&copy));
   ZT_TRY(unit.ZTCommunicationUNIT::Open(&copy));
-
-  if (const Result failure = DeviceIdentify(unit, model)) {
-    unit.ZTCommunicationUNIT::Close();
-    return failure;
-  }
+  ZT_TRY(DeviceIdentify(unit, model));
   return ModelCheck(parameter.TargetType, model.Code);
 }
 

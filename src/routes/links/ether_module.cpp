@@ -22,9 +22,10 @@ Result EtherUnit::OpenParameterKeep(OpenParameter& parameter) {
 Result EtherUnit::Open(OpenParameter* parameter) {
   ZT_TRY(StationNumberSettle(*parameter));
   ZT_TRY(OpenParameterKeep(*parameter));
-  Result result = ZTCommunicationUNITSerial::Open(parameter);
-  if (ConnectsPerExchange()) result = FirstFailure(result, PortProxy.Disconnect());
-  ZT_TRY(result);
+  const Result opened = ZTCommunicationUNITSerial::Open(parameter);
+  const Result disconnected = ConnectsPerExchange() ? PortProxy.Disconnect() : Success;
+  ZT_TRY(opened);
+  ZT_TRY(CloseOnFailure(disconnected));
 
   if (TakesSmallRequests(*parameter)) {
     Limits.OtherStationSet();
@@ -64,6 +65,20 @@ Result EtherUnit::TransportReplyReceive(uint32_t replyOffset, uint32_t /*frameLe
   ++EtherSerial2;
   ReplyEnd = IsStream() ? StreamReplySize(frame) : static_cast<uint32_t>(frame.size());
   return EndCodeResult(ENDCODE_BASE_MAIN, KindEndCode(*this, echo.Kind));
+}
+
+Result EtherUnit::GeneralFrameFinish(const RequestArea& area, uint32_t& frameLength) {
+  frameLength = area.End();
+  return HeaderMakeCall(area.FrameDataLength, kind::Request);
+}
+
+Result EtherUnit::FrameFinishGeneral(uint32_t first, uint32_t second, const RequestArea& area, uint32_t& frameLength) {
+  ZT_TRY(HeaderMakeGeneralCall(first, second, area.FrameDataLength, kind::Request));
+  return EtherFrameClose(*this, area, frameLength);
+}
+
+Result EtherUnit::GeneralReplyCheck(int32_t length, const void* /*data*/, int32_t& replyLength, void* /*reply*/) {
+  return EtherDataSendReceive(FramedExchange(length, replyLength));
 }
 
 Result EtherUnit::EtherDataSendReceive(const RawExchange& exchange) {

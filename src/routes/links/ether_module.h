@@ -39,11 +39,15 @@ class ZTCommunicationUNITEtherVEU1Vn : public MainUnit {
   Result SpecialUnitDataFrameFinish(bool replyExpected, const RequestArea& area, uint32_t& frameLength) override;
   Result HeaderMakeCall(uint32_t dataLength, uint8_t headerKind) override;
   Result HeaderMakeGeneralCall(uint32_t first, uint32_t second, uint32_t dataLength, uint8_t headerKind) override;
+  // A host's data to a motion or general controller. The first form stamps no serial number: the reply is not matched.
+  Result GeneralFrameFinish(const RequestArea& area, uint32_t& frameLength) override;
+  Result FrameFinishGeneral(uint32_t first, uint32_t second, const RequestArea& area, uint32_t& frameLength) override;
 
   Result SendReceive(uint32_t replyOffset, uint32_t frameLength) override;
   ZT_REDIRECT(SendReceiveOnce, 2, SendReceive)
   ZT_REDIRECT(SendReceiveOnceRenegotiate, 2, SendReceive)
   Result SpecialUnitDataExchange(int32_t length, const void* data, int32_t& replyLength, void* reply) override;
+  Result GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength, void* reply) override;
   virtual Result EtherDataSendReceive(const ethernet::RawExchange& exchange);
 
   Result TransportConnect() override { return PortProxy.Connect(); }

@@ -1,7 +1,7 @@
 // What the Ethernet links do differently for a T-series target: raw requests are numbered, and replies must echo them.
 #pragma once
 
-#include "routes/links/ether_relay.h"
+#include "routes/links/ether_module.h"
 
 namespace ztunit {
 
@@ -10,7 +10,7 @@ Result AddressedRawExchangeTn(MainUnit& unit, const ethernet::RawExchange& excha
 Result DirectRawExchangeTn(MainUnit& unit, const ethernet::RawExchange& exchange);
 
 // On a station that is addressed by IP.
-template <class Parent, class Base = EtherRelayLink<Parent>>
+template <class Base>
 class EtherTnLink : public Base {
  public:
   using Base::Base;

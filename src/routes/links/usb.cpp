@@ -195,16 +195,4 @@ Result ZTCommunicationUNITUsbPlcTnToVn::TargetCheck(uint16_t status) const {
   return model::IsTSeries(status) ? Success : OpenCpuTypeCheckVF(*this, status);
 }
 
-Result UsbRelayUnit::GeneralFrameFinish(const RequestArea& area, uint32_t& frameLength) {
-  ZT_TRY(HeaderMakeCall(area.FrameDataLength, kind::Request));
-  return FooterAppend(*this, area, frameLength);
-}
-
-Result UsbRelayUnit::FrameFinishGeneral(uint32_t first, uint32_t second, const RequestArea& area,
-                                        uint32_t& frameLength) {
-  Pending.Kept = false;
-  ZT_TRY(HeaderMakeGeneralCall(first, second, area.FrameDataLength, kind::Request));
-  return StampAndClose(*this, area, frameLength);
-}
-
 }  // namespace ztunit

@@ -70,14 +70,13 @@ class ZTCommunicationUNITUsbPlcTnToVn : public UsbUnit {
   Result TargetCheck(uint16_t status) const override;
 };
 
-// How USB carries a host's data to a motion or general controller: the main layer's frames, undoubled.
+// How USB carries a host's data to a motion or general controller: the main layer's frames, undoubled, and whatever
+// one message brings back.
 class UsbRelayUnit : public ZTCommunicationUNITUsbPlcTnToVn {
  public:
   using Base = ZTCommunicationUNITUsbPlcTnToVn;
   using Base::Base;
 
-  Result GeneralFrameFinish(const RequestArea& area, uint32_t& frameLength) override;
-  Result FrameFinishGeneral(uint32_t first, uint32_t second, const RequestArea& area, uint32_t& frameLength) override;
   ZT_REDIRECT(GeneralReplyCheck, 4, UsbUnit::RawSendReceive)
 };
 

@@ -43,9 +43,8 @@ Result RelayedExchange(CompatUnit& unit, uint32_t replyOffset, uint32_t frameLen
   return unit.ConnectSendReceiveOnce(replyOffset, frameLength);
 }
 
-Result DeviceIdentify(CompatUnit& unit, OpenParameter& parameter) {
-  LinkCheckReply link;
-  ZT_TRY(HmiBaudChange(unit, link));
+// On a line that the link check has opened.
+Result DeviceIdentify(CompatUnit& unit, const LinkCheckReply& link, OpenParameter& parameter) {
   if (link.Status != HmiStatus) return UNIT_E_CPU_MISMATCH;
   HmiModel model;
   ZT_TRY(HmiCpuModelRead(unit, RelayedExchange, model));
@@ -71,9 +70,13 @@ Result HmiOpen(CompatUnit& unit, OpenParameter& parameter) {
   if (!HasNoAddress(copy.TargetType)) ZT_TRY(unit.HeaderProxy.IPAddressSet(&copy));
   ZT_TRY(unit.ZTCommunicationUNIT::Open(&copy));
 
-  const Result result = DeviceIdentify(unit, parameter);
-  if (result != Success) unit.ZTCommunicationUNIT::Close();
-  return result;
+  // A failed link check has closed the PORT module already.
+  LinkCheckReply link;
+  if (const Result failure = HmiBaudChange(unit, link)) {
+    unit.ZTCommunicationUNIT::Close();
+    return failure;
+  }
+  return unit.CloseOnFailure(DeviceIdentify(unit, link, parameter));
 }
 
 Result HmiFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength) {

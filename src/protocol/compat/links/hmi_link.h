@@ -6,7 +6,7 @@
 namespace ztunit {
 
 // Writes the kind of the device into the record's ConnectionType and that of its controller into TargetType. A failure
-// frees the buffers but leaves the PORT module as it is.
+// closes the unit, with the PORT module.
 Result HmiOpen(CompatUnit& unit, OpenParameter& parameter);
 
 // The time-outs that a relaying device can work with.

@@ -189,7 +189,7 @@ Result MainUnit::FrameFinishGeneral(uint32_t first, uint32_t second, const Reque
   Pending.Kept = false;
   ZT_TRY(HeaderMakeGeneralCall(first, second, area.FrameDataLength, kind::Request));
   ZT_TRY(StampAndClose(*this, area, frameLength));
-  return DleDouble(FrameBuffer, area.End(), frameLength);
+  return FrameDouble(area, frameLength);
 }
 
 Result MainUnit::SLMPRelaySend(SlmpPath path, const RequestArea& area, uint32_t& frameLength) {
@@ -204,7 +204,7 @@ Result MainUnit::SLMPRelaySend(SlmpPath path, const RequestArea& area, uint32_t&
 Result MainUnit::GeneralFrameFinish(const RequestArea& area, uint32_t& frameLength) {
   ZT_TRY(HeaderMakeCall(area.FrameDataLength, kind::Request));
   ZT_TRY(FooterAppend(*this, area, frameLength));
-  return DleDouble(FrameBuffer, area.End(), frameLength);
+  return FrameDouble(area, frameLength);
 }
 
 Result SpecialUnitDataEnclose(MainUnit& unit, bool replyExpected, RequestArea& area) {
