@@ -59,7 +59,7 @@ std::optional<Answer> Station::AnswerTo(const Command& command) {
   if (rule && rule->answer_) return rule->answer_(command);
   if (command.HeaderForm == Form::Hmi) return RelayModelReply();
   const auto system = Systems.find(command.To.Io);
-  Controller& controller = system != Systems.end() ? *system->second : Plc;
+  Controller& controller = SystemFor ? SystemFor(command) : system != Systems.end() ? *system->second : Plc;
   return rule && !controller.Serves(command) ? Answer() : controller.Execute(command);
 }
 

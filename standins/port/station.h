@@ -24,6 +24,8 @@ class Station : public Script {
   Controller Plc;
   // Further controllers, by module I/O number. They stay the caller's.
   std::map<uint16_t, Controller*> Systems;
+  // Where it is set, it chooses the controller by the whole destination instead.
+  std::function<Controller&(const Command&)> SystemFor;
 
   bool Logging = false;
   std::vector<Command> Commands;

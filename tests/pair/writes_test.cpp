@@ -318,5 +318,117 @@ TEST_F(PairWrites, AChangeRefusedAfterTheEnlargementIsUndoneOnlyWhereItDidNotTak
   }
 }
 
+// Stations 4 and 5 of network 2 are the pair's two systems and each other's partners, so that from station 5 the
+// number 1023 reaches `Other`, the system of side 976, and 980 reaches Plc().
+class PairFailovers : public PairTest {
+ protected:
+  void StartOnTwoStations(std::string_view route) {
+    Parameter.NetworkNumber = 2;
+    Parameter.StationNumber = 4;
+    Parameter.ModuleIoNumber = 976;
+    StartPair(route);
+    Other.Devices.Set("SM1511", {0, 1, 0, 0, 1, 0});
+    reached_.clear();
+    Station().SystemFor = [&](const Command& command) -> standin::Controller& {
+      const bool fromPartner = command.To.Station == 5;
+      const bool toOther = command.To.Io == NotConnected ? !fromPartner : command.To.Io == Connected && fromPartner;
+      reached_.emplace_back(command.Text().substr(0, 5), toOther ? 'A' : 'B');
+      return toOther ? Other : Plc();
+    };
+    TransientPathRecord paths{};
+    const ByteVector pair = Hex("01 00 02 00 00 00 | 01 01 | 00*4 02 04 00*4 | 00*4 02 05 00*4");
+    std::copy(pair.begin(), pair.end(), paths.Bytes);
+    ASSERT_EQ(TransientPathInformationSet(Unit, paths), Success);
+    ASSERT_EQ(RedundantAttributeSet(Unit, 0, 0), Success);
+  }
+
+  // The requests that a system has carried out since the start, each with its side: "18 22 A, 18 22 B".
+  std::string Reached(std::string_view prefix) const {
+    std::string turns;
+    for (const auto& [code, side] : reached_) {
+      if (code.starts_with(prefix)) turns += (turns.empty() ? "" : ", ") + code + " " + side;
+    }
+    return turns;
+  }
+
+  // Its first request with `code` to that half, through station 4, is lost with the station.
+  void Lose(const std::string& code, bool secondHalf) {
+    if (secondHalf) Expect(code + " ...").To(2, 4, NotConnected);
+    Expect(code + " ...").To(2, 4, secondHalf ? Connected : NotConnected).EndCode(0xC059);
+  }
+
+ private:
+  std::vector<std::pair<std::string, char>> reached_;
+};
+
+TEST_F(PairFailovers, AfterASwitchEachSystemStillGetsItsOwnHalfOnce) {
+  const ByteVector changed = ProgramImage(StepsWith(10, 1, New), 36);
+  const struct {
+    const char* Name;
+    std::string Code;
+    std::function<Result()> Write;
+    std::function<bool(standin::Controller&)> Written;
+    const char* Turns;
+  } writes[] = {
+      {"delete", "18 22", [&] { return FileDelete(Unit, 0, "MAIN", FILE_TYPE_VPG); },
+       [](standin::Controller& system) { return system.Drives.Find(0, "MAIN.VPG") == nullptr; }, "18 22 A, 18 22 B"},
+      {"change", "17 01", [&] { return Change(); },
+       [&](standin::Controller& system) { return system.Drives.Contents(0, "MAIN.VPG") == changed; },
+       "17 01 A, 17 01 B, 17 02 A, 17 02 B"},
+  };
+  for (const char* route : {"SerialPlcTnToVnKR", "EtherPlcTnToVnKR"}) {
+    for (const auto& write : writes) {
+      for (const bool secondHalf : {false, true}) {
+        SCOPED_TRACE(std::string(route) + ", " + write.Name + (secondHalf ? ", B's half" : ", A's half"));
+        Reset();
+        StartOnTwoStations(route);
+        Other.Drives.Put(0, "MAIN.VPG", ProgramImage(Steps, 40));
+        Lose(write.Code, secondHalf);
+        EXPECT_EQ(write.Write(), Success);
+        EXPECT_EQ(Reached(write.Code.substr(0, 2)), write.Turns);
+        EXPECT_EQ(Failure(), Half(0, 0));
+        for (standin::Controller* system : {&Other, &Plc()}) {
+          EXPECT_TRUE(write.Written(*system));
+          EXPECT_TRUE(system->Drives.Idle());
+        }
+
+        EXPECT_EQ(WordWrite(7), Success) << "the next write starts from the partner";
+        EXPECT_EQ(Other.Devices.Get("D0", 1), Words{7});
+        EXPECT_EQ(Plc().Devices.Get("D0", 1), Words{7});
+        EXPECT_EQ(TakeFaults(), Lines());
+      }
+    }
+  }
+}
+
+TEST_F(PairFailovers, BehindARelayTheHalfThatCannotBeReaddressedFails) {
+  const ByteVector image = ProgramImage(Steps, 40);
+  // A failed change is withdrawn from both systems, with another 17 01.
+  const struct {
+    std::string Code;
+    bool SecondHalf;
+    const char* Turns;
+    Half Failed;
+  } cases[] = {{"18 22", false, "", {976, 979}},
+               {"18 22", true, "18 22 A", {977, 978}},
+               {"17 01", false, "17 01 A, 17 01 B", {976, 979}},
+               {"17 01", true, "17 01 A, 17 01 A, 17 01 B", {977, 978}}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Code + (row.SecondHalf ? ", B's half" : ", A's half"));
+    Reset();
+    StartOnTwoStations("EtherHmiTnToVnKR");
+    Other.Drives.Put(0, "MAIN.VPG", image);
+    Lose(row.Code, row.SecondHalf);
+    const Result result = row.Code == "18 22" ? FileDelete(Unit, 0, "MAIN", FILE_TYPE_VPG) : Change();
+    EXPECT_EQ(result, MainEnd(0xC059));
+    EXPECT_EQ(Reached(row.Code), row.Turns);
+    EXPECT_EQ(Failure(), row.Failed);
+    const bool deleted = row.Code == "18 22" && row.SecondHalf;
+    EXPECT_EQ(Other.Drives.Contents(0, "MAIN.VPG"), deleted ? ByteVector() : image);
+    EXPECT_EQ(Drives().Contents(0, "MAIN.VPG"), image);
+    EXPECT_TRUE(Other.Drives.Idle() && Drives().Idle()) << "the closes reach each system";
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

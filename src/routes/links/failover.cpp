@@ -1,6 +1,5 @@
 #include "routes/links/failover.h"
 
-#include "protocol/families/pair/systems.h"
 #include "protocol/families/pair/transient_paths.h"
 
 namespace ztunit {
@@ -29,6 +28,7 @@ bool Failover::Switch() {
   const std::optional<uint8_t> partner = RouteTableLookup(unit_);
   if (!partner) return false;
   unit_.Target.StationNumber = *partner;
+  ++unit_.Pair.Switches;
   PutBack();
   unit_.HeaderProxy.HeaderChangeDS(*partner, unit_.FrameBuffer.data());
   Keep();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/exchange.h"
+#include "protocol/families/pair/systems.h"
 #include "protocol/main/main_unit.h"
 
 namespace ztunit {
@@ -34,10 +35,11 @@ class Failover {
   bool Switch();
 
   // After a first `result`: where a failover is due, finishes the request anew for the partner and runs
-  // `exchange(frameLength)`. Only an ordinary request can be finished again.
+  // `exchange(frameLength)`. Only an ordinary request can be finished again, and one system's part of a write to both
+  // only where it can still be sent to that system.
   template <class Exchange>
   Result Try(Result result, bool (*isLineLoss)(Result), Exchange exchange) {
-    if (!pending_.Kept || !IsDue(result, isLineLoss) || !Switch()) return result;
+    if (!pending_.Kept || !IsDue(result, isLineLoss) || !Switch() || !HalfReaddress(unit_)) return result;
     ZT_TRY(FinishAgain());
     return exchange(frameLength_);
   }

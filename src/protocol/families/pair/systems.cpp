@@ -51,6 +51,14 @@ void RedundantTargetSet(MainUnit& unit, uint16_t destination) {
   }
 }
 
+bool HalfReaddress(MainUnit& unit) {
+  if (!unit.Pair.HalfUnderway) return true;
+  const uint16_t destination = RedundantTargetGet(unit);
+  if (destination != io::OwnCpu && destination != io::OtherSystem) return false;
+  RedundantTargetSet(unit, destination == io::OwnCpu ? io::OtherSystem : io::OwnCpu);
+  return true;
+}
+
 Result RedundantTargetCheck(MainUnit& unit, Resolve resolve, uint16_t& destination) {
   destination = RedundantTargetGet(unit);
   if (!Resolves(resolve, destination)) return Success;
@@ -91,7 +99,15 @@ Result PairWrite::RedundantSystemStateRead() {
   destinations_[1 - side] = io::OtherSystem;
   names_[side] = io::FirstSystem + system;
   names_[1 - side] = io::SecondSystem - system;
+  switches_ = Unit.Pair.Switches;
   return Success;
+}
+
+// Every failover since then has moved the unit to the other system's station, from which the numbers swap their
+// meaning.
+uint16_t PairWrite::Destination(size_t system) const {
+  const bool swapped = (Unit.Pair.Switches - switches_) % 2 != 0;
+  return destinations_[swapped ? 1 - system : system];
 }
 
 Result PairWrite::Record(size_t system, Result result) {

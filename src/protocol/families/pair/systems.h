@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/restore.h"
 #include "protocol/main/main_unit.h"
 
 namespace ztunit {
@@ -18,6 +19,11 @@ constexpr uint16_t OtherSystem = 980;  // the one that the route does not lead t
 // The destination is ModuleIoNumber or CpuIoNumber, whichever Open has found in use.
 uint16_t RedundantTargetGet(const MainUnit& unit);
 void RedundantTargetSet(MainUnit& unit, uint16_t destination);
+
+// After a failover to the partner's station, which knows the two systems by each other's numbers: within one system's
+// part of a write to both, readdresses the rest of that part to the number that still reaches that system. False when
+// the destination is neither number.
+bool HalfReaddress(MainUnit& unit);
 
 // Gives the unit another destination for a while. Such scopes nest.
 class DestinationScope {
@@ -67,7 +73,8 @@ class PairWrite {
 
   template <class Step>
   Result Unrecorded(size_t system, Step step) {
-    const DestinationScope chosen(Unit, destinations_[system]);
+    const DestinationScope chosen(Unit, Destination(system));
+    const Restore<bool> half(Unit.Pair.HalfUnderway, true);
     return step(system);
   }
   template <class Step>
@@ -113,8 +120,10 @@ class PairWrite {
 
  private:
   Result Record(size_t system, Result result);
+  uint16_t Destination(size_t system) const;
 
-  PerSystem<uint16_t> destinations_{};
+  PerSystem<uint16_t> destinations_{};  // as seen from the station of the state read
+  uint32_t switches_ = 0;               // the failovers up to then
   PerSystem<uint16_t> names_{};
   bool recorded_ = false;
 };
