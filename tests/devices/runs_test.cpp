@@ -47,6 +47,8 @@ TEST_F(DeviceRuns, EachKindOfDeviceIsAddressedInItsOwnUnit) {
       {DeviceRead, "ZR65530", 70, {"b0 00 00 00 01 00 40 00", "b0 00 fa ff 00 00 06 00"}},
       {DeviceRead, "FD1", 72, {"aa 00 11 00 00 00 02 00", "aa 00 01 00 00 00 10 00"}},
       {DeviceRead, "U3E1\\G65530", 72, {"ab f8 02 00 e1 13 40 00", "ab f8 fa ff e1 03 08 00"}},
+      {DeviceReadEX, "U5XFFF0", 32, {"9c f8 f0 ff 05 00 20 00"}},
+      {DeviceRead, "U5XFFF0", 65, {"9c f8 00 00 05 10 00 04", "9c f8 f0 ff 05 00 10 00"}},
       {DeviceReadEX, "M0", 20, {"90 00 00 00 00 00 14 00"}},
       {DeviceReadEX, "M3", 1045, {"90 00 23 00 00 00 f5 03", "90 00 03 00 00 00 20 00"}},
       {DeviceReadEX, "D7", 20, {"a8 00 07 00 00 00 14 00"}},
@@ -169,6 +171,19 @@ TEST_F(DeviceRuns, BlocksAreSplitAcrossRequestsWithWordDevicesFirst) {
   EXPECT_EQ(bitBuffer, bits);
   EXPECT_EQ(wordBuffer, words);
   EXPECT_EQ(Progress(), 100u);
+}
+
+TEST_F(DeviceRuns, ASplitBlockOfBitsStaysInTheExtensionOfItsSplitAddress) {
+  StartLimited(16);
+  Words words = SomeWords(10);
+  const DeviceBlockEntry block{10, {"U5XFFF0"}, words.data()};
+  EXPECT_EQ(DeviceWriteBlocks(Unit, 1, &block), Success);
+  EXPECT_EQ(DeviceReadBlocks(Unit, 1, &block), Success);
+  EXPECT_EQ(
+      Sent(),
+      Like("14 06 | 00 00 01 00 | 9c f8 f0 ff 05 00 40 00 ...", "14 06 | 00 00 01 00 | 9c f8 30 00 05 10 40 00 ...",
+           "14 06 | 00 00 01 00 | 9c f8 70 00 05 10 20 00 ...", "04 06 | 00 00 01 00 | 9c f8 f0 ff 05 00 80 00",
+           "04 06 | 00 00 01 00 | 9c f8 70 00 05 10 20 00"));
 }
 
 TEST_F(DeviceRuns, BlockRequestsRespectTheirEntryLimitAndNeverStall) {

@@ -67,12 +67,14 @@ class BackwardRun {
     BatchDeviceDescriptor& position = run_.Descriptor;
     const uint32_t points = PointsIn(words_);
     const bool wordAddressed = position.DeviceCode != device_code::FourWordPoints;
-    if (position.DeviceCode == device_code::LinearWords || run_.Kind == DEVICE_KIND_BIT) {
+    if (position.DeviceCode == device_code::LinearWords) {
       position.Address += points;
-    } else if (run_.Kind != DEVICE_KIND_WORD) {
+    } else if (run_.Kind != DEVICE_KIND_BIT && run_.Kind != DEVICE_KIND_WORD) {
       return UNIT_E_DEVICE_KIND;
     } else if (wordAddressed && HasSplitAddress(position)) {
       SplitNumberSet(position, run_.Number + points);
+    } else if (run_.Kind == DEVICE_KIND_BIT) {
+      position.Address += points;
     } else if (wordAddressed && run_.Number + points > LastShortAddress) {
       position.DeviceCode2 = position.DeviceCode;
       position.Address += points;
