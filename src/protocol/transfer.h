@@ -57,12 +57,24 @@ Result TransferAsTaken(ZTCommunicationUNIT& unit, uint32_t total, uint32_t limit
   return Success;
 }
 
-// From the end towards the start; the short piece is the one at offset 0.
+// Where a transfer taken backwards has its short piece.
+enum class ShortPiece {
+  AtStart,  // the last one sent
+  AtEnd,    // the first one sent, so that every piece starts at a multiple of the limit
+};
+
+// From the end towards the start.
 template <class Step>
-Result TransferBackwards(ZTCommunicationUNIT& unit, uint32_t total, uint32_t limit, Step step) {
-  return Transfer(unit, total, limit, [&](Piece piece) {
-    return step(Piece{total - piece.Offset - piece.Count, piece.Count});
-  });
+Result TransferBackwards(ZTCommunicationUNIT& unit, uint32_t total, uint32_t limit, Step step,
+                         ShortPiece shortPiece = ShortPiece::AtStart) {
+  unit.Status.Expect(DivideUp(total, limit));
+  for (uint32_t end = total; end > 0;) {
+    const uint32_t start = shortPiece == ShortPiece::AtEnd ? (end - 1) / limit * limit : end - std::min(limit, end);
+    ZT_TRY(step(Piece{start, end - start}));
+    end = start;
+    unit.Status.Step();
+  }
+  return Success;
 }
 
 // Ends an operation of one step: its success completes the progress.

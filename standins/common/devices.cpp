@@ -60,6 +60,7 @@ std::optional<DevicePoint> DevicePoint::Named(std::string_view name) {
   if (name.starts_with('U')) {
     name.remove_prefix(1);
     if (!NumberTake(name, point.Extension, 16)) return std::nullopt;
+    point.Split = true;
   }
   if (name.starts_with('J')) {
     name.remove_prefix(1);
@@ -79,7 +80,7 @@ std::optional<DevicePoint> DevicePoint::Named(std::string_view name) {
 DevicePoint DevicePoint::Described(ByteView descriptor) {
   if (descriptor[1] != SplitAddress) return {descriptor[0], LoadU32(descriptor, 2)};
   const uint16_t high = LoadU16(descriptor, 4);
-  return {descriptor[0], LoadU16(descriptor, 2) + ((high & 0xF000u) << 4), static_cast<uint16_t>(high & 0x0FFF)};
+  return {descriptor[0], LoadU16(descriptor, 2) + ((high & 0xF000u) << 4), static_cast<uint16_t>(high & 0x0FFF), true};
 }
 
 uint32_t DevicePoint::Kind() const { return DeviceOf(Code) ? DeviceOf(Code)->Kind : 0; }
@@ -88,16 +89,16 @@ std::string DevicePoint::Name() const {
   const Device* device = DeviceOf(Code);
   if (!device) return {};
   char module[8] = "", number[12];
-  if (Code == ModuleBuffer) std::snprintf(module, sizeof module, "U%X", Extension);
+  if (Split) std::snprintf(module, sizeof module, "U%X", Extension);
   std::snprintf(number, sizeof number, device->Radix == 16 ? "%X" : "%u", Number);
   return std::string(module).append(device->Prefix).append(number);
 }
 
 void DevicePoint::Describe(ByteSpan descriptor) const {
   descriptor[0] = Code;
-  descriptor[1] = Code == ModuleBuffer ? SplitAddress : 0;
+  descriptor[1] = Split ? SplitAddress : 0;
   StoreU32(descriptor, 2, Number);
-  if (Code == ModuleBuffer) StoreU16(descriptor, 4, Extension | (Number >> 4 & 0xF000));
+  if (Split) StoreU16(descriptor, 4, Extension | (Number >> 4 & 0xF000));
 }
 
 }  // namespace ztunit::standin

@@ -1,4 +1,6 @@
 // Devices in runs, in blocks, point by point and monitored. A double-word device keeps its halves under two numbers.
+#include <algorithm>
+
 #include "standins/controller/controller.h"
 #include "ztunit/cpu_records.h"
 
@@ -44,7 +46,10 @@ void RunRead(const Controller& controller, Fields& fields, Answer& answer) {
 
 void RunWrite(Controller& controller, Fields& fields) {
   const DevicePoint first = PointTake(fields);
-  const Words values = ValuesTake(fields, CountTake(fields, first), first.Kind() == DEVICE_KIND_BIT);
+  uint32_t count = CountTake(fields, first);
+  // A run of four-word points may end inside its last point, whose words that do not come stay as they are.
+  if (first.Code == FunctionRegister) count = std::min<size_t>(count, fields.Rest().size() / 2);
+  const Words values = ValuesTake(fields, count, first.Kind() == DEVICE_KIND_BIT);
   for (uint32_t at = 0; at < values.size(); ++at) controller.Devices.At(first, at) = values[at];
 }
 

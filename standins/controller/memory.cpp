@@ -14,8 +14,13 @@ Words DeviceMemory::Get(std::string_view first, size_t count) const {
   return values;
 }
 
+std::pair<uint8_t, uint32_t> DeviceMemory::Key(const DevicePoint& first, uint32_t offset) {
+  constexpr uint8_t FourWordPoints = 0xAA;
+  return {first.Code, (first.Code == FourWordPoints ? 4 * first.Number : first.Number) + offset};
+}
+
 uint16_t DeviceMemory::Peek(const DevicePoint& first, uint32_t offset) const {
-  const auto point = points_.find({first.Code, first.Number + offset});
+  const auto point = points_.find(Key(first, offset));
   return point != points_.end() ? point->second : 0;
 }
 

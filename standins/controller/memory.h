@@ -14,14 +14,17 @@ using Words = std::vector<uint16_t>;
 // Every device has every number, and is 0 until it is written.
 class DeviceMemory {
  public:
-  // Set("D100", {1, 2}), Get("M0", 16): one value per point, which for a bit device is 0 or 1.
+  // Set("D100", {1, 2}), Get("M0", 16): one value per point, which for a bit device is 0 or 1. A point of FD is four
+  // words, and there the values and offsets count words: Get("FD1", 8) is the words of FD1 and FD2.
   void Set(std::string_view first, const Words& values);
   Words Get(std::string_view first, size_t count) const;
 
-  uint16_t& At(const DevicePoint& first, uint32_t offset = 0) { return points_[{first.Code, first.Number + offset}]; }
+  uint16_t& At(const DevicePoint& first, uint32_t offset = 0) { return points_[Key(first, offset)]; }
   uint16_t Peek(const DevicePoint& first, uint32_t offset = 0) const;
 
  private:
+  static std::pair<uint8_t, uint32_t> Key(const DevicePoint& first, uint32_t offset);
+
   std::map<std::pair<uint8_t, uint32_t>, uint16_t> points_;
 };
 

@@ -70,7 +70,8 @@ STANDIN_ENTRY Result DeviceSizeCheckConvert(CpuStandin* cpu, const ZtString* nam
   // The number may be left out.
   const std::optional<DevicePoint> point = DevicePoint::Named(std::string(name->Text) + '0');
   if (!point) return UnknownDevice;
-  DevicePoint{.Code = point->Code, .Extension = point->Extension}.Describe(RecordBytes(*descriptor));
+  DevicePoint{.Code = point->Code, .Extension = point->Extension, .Split = point->Split}.Describe(
+      RecordBytes(*descriptor));
   return Success;
 }
 

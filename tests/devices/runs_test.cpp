@@ -45,8 +45,10 @@ TEST_F(DeviceRuns, EachKindOfDeviceIsAddressedInItsOwnUnit) {
       {DeviceRead, "D65488", 47, {"a8 00 d0 ff 00 00 2f 00"}},
       {DeviceRead, "D65488", 100, {"a8 a8 f4 ff 00 00 40 00", "a8 a8 d0 ff 00 00 24 00"}},
       {DeviceRead, "ZR65530", 70, {"b0 00 00 00 01 00 40 00", "b0 00 fa ff 00 00 06 00"}},
-      {DeviceRead, "FD1", 72, {"aa 00 03 00 00 00 10 00", "aa 00 01 00 00 00 02 00"}},
+      {DeviceRead, "FD1", 72, {"aa 00 11 00 00 00 02 00", "aa 00 01 00 00 00 10 00"}},
       {DeviceRead, "U3E1\\G65530", 72, {"ab f8 02 00 e1 13 40 00", "ab f8 fa ff e1 03 08 00"}},
+      {DeviceReadEX, "U5XFFF0", 32, {"9c f8 f0 ff 05 00 20 00"}},
+      {DeviceRead, "U5XFFF0", 65, {"9c f8 00 00 05 10 00 04", "9c f8 f0 ff 05 00 10 00"}},
       {DeviceReadEX, "M0", 20, {"90 00 00 00 00 00 14 00"}},
       {DeviceReadEX, "M3", 1045, {"90 00 23 00 00 00 f5 03", "90 00 03 00 00 00 20 00"}},
       {DeviceReadEX, "D7", 20, {"a8 00 07 00 00 00 14 00"}},
@@ -58,6 +60,43 @@ TEST_F(DeviceRuns, EachKindOfDeviceIsAddressedInItsOwnUnit) {
     for (const std::string& request : c.Requests) expected.push_back("04 01 | " + request);
     EXPECT_EQ(c.Read(Unit, Name(c.Device), c.Count, &points_, buffer.data()), Success);
     EXPECT_EQ(Sent(), Like(expected));
+  }
+}
+
+TEST_F(DeviceRuns, PointsOfFourWordsAreNeverCutBetweenRequests) {
+  // The odd piece is the end of the range, sent first, so that every request starts on a point. A session takes the
+  // limit down to 950 words, and its requests to 948.
+  const struct {
+    bool Session;
+    int32_t Count;
+    std::string Last, First;
+  } cases[] = {
+      {false, 966, "aa 00 f1 00 00 00 02 00", "aa 00 01 00 00 00 f0 00"},
+      {true, 1000, "aa 00 ee 00 00 00 0d 00", "aa 00 01 00 00 00 ed 00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Count);
+    Reset();
+    Start();
+    const UserSession session{.Id = 1};
+    if (c.Session) {
+      ASSERT_EQ(SetSessionID(Unit, &session), Success);
+    }
+    const size_t count = c.Count, before = 4, behind = 8;  // FD0, and the rest of the last point with FD beyond it
+    const Words old = SomeWords(before + count + behind);
+    Plc().Devices.Set("FD0", old);
+
+    Words read(count + behind, 0xEEEE);
+    EXPECT_EQ(DeviceRead(Unit, Name("FD1"), c.Count, &points_, read.data()), Success);
+    EXPECT_EQ(Words(read.begin(), read.begin() + count), Words(old.begin() + before, old.end() - behind));
+    EXPECT_EQ(Words(read.begin() + count, read.end()), Words(behind, 0xEEEE));
+
+    Words written(count), expected = old;
+    for (size_t at = 0; at < count; ++at) expected[before + at] = written[at] = 0x8000 | at;
+    EXPECT_EQ(DeviceWriteEX(Unit, Name("FD1"), c.Count, &points_, written.data()), Success);
+    EXPECT_EQ(Plc().Devices.Get("FD0", expected.size()), expected);
+    EXPECT_EQ(Sent(), Like("04 01 | " + c.Last, "04 01 | " + c.First, "14 01 | " + c.Last + " ...",
+                           "14 01 | " + c.First + " ..."));
   }
 }
 
@@ -132,6 +171,19 @@ TEST_F(DeviceRuns, BlocksAreSplitAcrossRequestsWithWordDevicesFirst) {
   EXPECT_EQ(bitBuffer, bits);
   EXPECT_EQ(wordBuffer, words);
   EXPECT_EQ(Progress(), 100u);
+}
+
+TEST_F(DeviceRuns, ASplitBlockOfBitsStaysInTheExtensionOfItsSplitAddress) {
+  StartLimited(16);
+  Words words = SomeWords(10);
+  const DeviceBlockEntry block{10, {"U5XFFF0"}, words.data()};
+  EXPECT_EQ(DeviceWriteBlocks(Unit, 1, &block), Success);
+  EXPECT_EQ(DeviceReadBlocks(Unit, 1, &block), Success);
+  EXPECT_EQ(
+      Sent(),
+      Like("14 06 | 00 00 01 00 | 9c f8 f0 ff 05 00 40 00 ...", "14 06 | 00 00 01 00 | 9c f8 30 00 05 10 40 00 ...",
+           "14 06 | 00 00 01 00 | 9c f8 70 00 05 10 20 00 ...", "04 06 | 00 00 01 00 | 9c f8 f0 ff 05 00 80 00",
+           "04 06 | 00 00 01 00 | 9c f8 70 00 05 10 20 00"));
 }
 
 TEST_F(DeviceRuns, BlockRequestsRespectTheirEntryLimitAndNeverStall) {

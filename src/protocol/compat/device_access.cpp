@@ -29,6 +29,14 @@ class BackwardRun {
     return count >= 1 ? Success : UNIT_E_SIZE;
   }
 
+  // Takes the run in requests of at most `limit` words. Points of four words are not cut: when the run needs several
+  // requests, each starts on a point and the odd piece is the end of the range, sent first.
+  template <class Step>
+  Result InPieces(CompatUnit& unit, uint32_t limit, Step step) {
+    if (!FourWordPoints() || words_ <= limit) return TransferBackwards(unit, words_, limit, step);
+    return TransferBackwards(unit, words_, std::max(limit / 4 * 4, 4u), step, ShortPiece::AtEnd);
+  }
+
   // Moves back by a piece, and answers the piece's length in the device's own unit.
   uint32_t StepBack(uint32_t words) {
     BatchDeviceDescriptor& position = run_.Descriptor;
@@ -43,25 +51,30 @@ class BackwardRun {
   }
 
   const BatchDeviceDescriptor& Position() const { return run_.Descriptor; }
-  uint32_t Words() const { return words_; }
 
  private:
+  bool FourWordPoints() const {
+    return run_.Kind == DEVICE_KIND_WORD && run_.Descriptor.DeviceCode == device_code::FourWordPoints;
+  }
+
   uint32_t PointsIn(uint32_t words) const {
     if (run_.Descriptor.DeviceCode == device_code::LinearWords) return words;
     if (run_.Kind == DEVICE_KIND_BIT) return words * BitsPerWord - unusedBits_;
-    return run_.Descriptor.DeviceCode == device_code::FourWordPoints ? DivideUp(words, 4) : words;
+    return FourWordPoints() ? DivideUp(words, 4) : words;
   }
 
   Result MoveToEnd() {
     BatchDeviceDescriptor& position = run_.Descriptor;
     const uint32_t points = PointsIn(words_);
     const bool wordAddressed = position.DeviceCode != device_code::FourWordPoints;
-    if (position.DeviceCode == device_code::LinearWords || run_.Kind == DEVICE_KIND_BIT) {
+    if (position.DeviceCode == device_code::LinearWords) {
       position.Address += points;
-    } else if (run_.Kind != DEVICE_KIND_WORD) {
+    } else if (run_.Kind != DEVICE_KIND_BIT && run_.Kind != DEVICE_KIND_WORD) {
       return UNIT_E_DEVICE_KIND;
     } else if (wordAddressed && HasSplitAddress(position)) {
       SplitNumberSet(position, run_.Number + points);
+    } else if (run_.Kind == DEVICE_KIND_BIT) {
+      position.Address += points;
     } else if (wordAddressed && run_.Number + points > LastShortAddress) {
       position.DeviceCode2 = position.DeviceCode;
       position.Address += points;
@@ -82,7 +95,7 @@ Result RunTransfer(CompatUnit& unit, const ZtString* name, int32_t count, int32_
                    Word* buffer, Send send) {
   BackwardRun run;
   ZT_TRY(run.Begin(unit, name, count, points, bitCount));
-  return TransferBackwards(unit, run.Words(), unit.Limits.WordCountMax, [&](Piece piece) {
+  return run.InPieces(unit, unit.Limits.WordCountMax, [&](Piece piece) {
     const uint32_t length = run.StepBack(piece.Count);
     return send(unit, run.Position(), length, WordsAt(buffer + piece.Offset, piece.Count));
   });

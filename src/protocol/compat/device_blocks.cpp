@@ -23,10 +23,11 @@ struct Block {
   Block Take(size_t count) {
     const Block part{First, WordDevice, Words.first(count)};
     Words = Words.subspan(count);
-    if (!WordDevice) {
-      First.Address += count * BitsPerWord;
-    } else if (HasSplitAddress(First)) {
-      SplitNumberSet(First, SplitNumberGet(First) + count);
+    const size_t points = WordDevice ? count : count * BitsPerWord;
+    if (HasSplitAddress(First)) {
+      SplitNumberSet(First, SplitNumberGet(First) + points);
+    } else if (!WordDevice) {
+      First.Address += points;
     } else {
       First.Address += count;
       if (First.Address > LastShortAddress && First.DeviceCode2 == 0) First.DeviceCode2 = First.DeviceCode;
