@@ -71,6 +71,10 @@ ZT_API ZtResult CardInformationEXRead(ZtUnit* unit, uint16_t* area1, uint16_t* a
 
 ZT_API ZtResult SystemConstructionRead(ZtUnit* unit, const SystemConstructionRequest* request);
 ZT_API ZtResult SystemStatusRead(ZtUnit* unit, const SystemStatusRequest* request);
+/* With List wanted, a Count of -1 writes as many words as the controller reports at that moment, which may be up to
+   327,682. The interface has no room of its own, so a host first calls with List null, which writes only Count, sizes
+   List by it and passes that Count: an explicit Count is never exceeded, and one above the controller's total is
+   UNIT_E_SIZE. */
 ZT_API ZtResult UnitStatusRead(ZtUnit* unit, UnitStatusRequest* request);
 ZT_API ZtResult MultipleCpuInformationRead(ZtUnit* unit, MultipleCpuInformation* information);
 

@@ -35,9 +35,14 @@ bool EndsLike(std::string_view route, const std::string& pattern) {
   return pattern.ends_with('*') || route.ends_with(parts.back());
 }
 
-// A row is "| targets | operations |" or "| routes | also or not | operations |".
-Operations DocumentedFor(std::string_view route) {
-  Operations served;
+struct Documented {
+  Operations Served;
+  Operations Checked;  // lacking, but checking their arguments first
+};
+
+// A row is "| targets | operations |" or "| routes | also, not or checks | operations |".
+Documented DocumentedFor(std::string_view route) {
+  Documented documented;
   std::ifstream document(ProgramFolder() + "targets.md");
   for (std::string line; std::getline(document, line);) {
     if (!line.starts_with('|')) continue;
@@ -45,15 +50,50 @@ Operations DocumentedFor(std::string_view route) {
     const bool named = std::ranges::any_of(QuotedNames(cells[1]), [&](auto& name) { return EndsLike(route, name); });
     if (named == cells[1].starts_with(" all")) continue;
     for (const std::string& operation : QuotedNames(cells.back())) {
-      if (cells[2] == " not ") {
-        served.erase(operation);
-      } else {
-        served.insert(operation);
+      documented.Served.erase(operation);
+      documented.Checked.erase(operation);
+      if (cells[2] == " checks ") {
+        documented.Checked.insert(operation);
+      } else if (cells[2] != " not ") {
+        documented.Served.insert(operation);
       }
     }
   }
-  return served;
+  return documented;
 }
+
+// A wrong argument for each operation that the document marks `checks`, and what a route that checks it answers.
+struct WrongCall {
+  std::string_view Operation;
+  Result Answer;
+  Result (*Run)(ZtUnit* unit);
+};
+
+const WrongCall WrongCalls[] = {
+    {"CCLinkMessageTransmitExecuteRequest", UNIT_E_MODULE_NUMBER,
+     [](ZtUnit* unit) { return CCLinkMessageTransmitExecuteRequest(unit, 512, 1, 1, 0, nullptr); }},
+    {"CCLinkMessageTransmitSendReceive", UNIT_E_MODULE_NUMBER,
+     [](ZtUnit* unit) {
+       uint16_t words[5]{};
+       std::array<uint8_t, ZT_CCLINK_MESSAGE_SIZE> reply{};
+       return CCLinkMessageTransmitSendReceive(unit, 512, 1, 1, 0, nullptr, &words[0], &words[1], &words[2], &words[3],
+                                               &words[4], reply.data());
+     }},
+    {"CCLinkMessageTransmitResultRead", UNIT_E_MODULE_NUMBER,
+     [](ZtUnit* unit) {
+       uint16_t words[5]{};
+       std::array<uint8_t, ZT_CCLINK_MESSAGE_SIZE> reply{};
+       return CCLinkMessageTransmitResultRead(unit, 512, 1, 1, &words[0], &words[1], &words[2], &words[3], &words[4],
+                                              reply.data());
+     }},
+    {"DeviceRandomRead192", UNIT_E_SIZE,
+     [](ZtUnit* unit) {
+       const std::vector<ZtString> names(193, ZtString{"D0"});
+       uint32_t status1 = 0, status2 = 0;
+       std::vector<uint16_t> values(2 * 193);
+       return DeviceRandomRead192(unit, names.data(), 193, 0, &status1, &status2, values.data());
+     }},
+};
 
 class EveryRoute : public LinkTest {
  protected:
@@ -98,7 +138,7 @@ TEST_F(EveryRoute, OpensExchangesAndClosesTwice) {
 
 TEST_F(EveryRoute, RefusesWhatTheDocumentDoesNotGiveItWithoutTouchingThePort) {
   for (const std::string_view route : AllRoutes()) {
-    const Operations served = DocumentedFor(route);
+    const Operations served = DocumentedFor(route).Served;
     StartWide(route);
     for (const Call& call : AllCalls()) {
       if (served.contains(call.Operation)) continue;
@@ -113,7 +153,7 @@ TEST_F(EveryRoute, RefusesWhatTheDocumentDoesNotGiveItWithoutTouchingThePort) {
 // Most operations show on a closed unit that they are there, which is much quicker.
 TEST_F(EveryRoute, ServesWhatTheDocumentGivesIt) {
   for (const std::string_view route : AllRoutes()) {
-    Operations unseen = DocumentedFor(route);
+    Operations unseen = DocumentedFor(route).Served;
     for (const bool opened : {false, true}) {
       Reset();
       for (const Call& call : AllCalls()) {
@@ -125,6 +165,19 @@ TEST_F(EveryRoute, ServesWhatTheDocumentGivesIt) {
     }
     EXPECT_EQ(unseen, Operations()) << route;
     TakeFaults();  // the raw calls repeat whatever frame came last
+  }
+}
+
+// Served or not, what checks an argument answers a wrong one alike; what lacks the operation outright does not look.
+TEST_F(EveryRoute, ChecksTheArgumentsWhereTheDocumentSaysSo) {
+  for (const std::string_view route : AllRoutes()) {
+    const Documented documented = DocumentedFor(route);
+    StartWide(route);
+    for (const WrongCall& call : WrongCalls) {
+      const bool checks = documented.Served.contains(call.Operation) || documented.Checked.contains(call.Operation);
+      EXPECT_EQ(call.Run(Unit), checks ? call.Answer : UNIT_E_NOT_SUPPORTED) << route << ' ' << call.Operation;
+    }
+    EXPECT_EQ(Steps(), "") << route;
   }
 }
 

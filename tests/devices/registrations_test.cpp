@@ -233,6 +233,41 @@ TEST_F(Registrations, TheRealTimeMonitorSendsItsDevicesBetweenTwoConditions) {
   EXPECT_EQ(Sent(), Lines{});
 }
 
+// The arguments are checked in a fixed order, and what passes them meets the closed unit; nothing is sent.
+TEST_F(Registrations, TheRealTimeMonitorAnswersAClosedUnitAlike) {
+  const Names names({"D0", "M0"});
+  const RealTimeMonTrigger trigger{7, 2, "main", Whole, "D4", 1, 2, "M5", 2, 3, 1};
+  const RealTimeMonRecord record{trigger, 0, 2, 0, "aaaaaaaabbbbbbbb", 0, 5, trigger};
+  RealTimeMonRecord noEntries = record;
+  noEntries.Entries = nullptr;
+  struct Case {
+    uint32_t End, Start;
+    const RealTimeMonRecord* Record;
+    Result Answer;
+  };
+  const Case cases[] = {
+      {1, 1, &record, UNIT_E_NOT_OPEN},         {0x100, 0x201, &record, UNIT_E_NOT_OPEN},  // the low bytes count
+      {1, 2, &record, UNIT_E_PROGRAM_RUN_ARG},  {2, 0, nullptr, UNIT_E_OUT_OF_MEMORY},
+      {2, 1, &noEntries, UNIT_E_OUT_OF_MEMORY}, {2, 1, &record, UNIT_E_PROGRAM_RUN_ARG},
+  };
+  for (const bool wasOpen : {false, true}) {
+    Reset();
+    if (wasOpen) {
+      Start();
+      EXPECT_EQ(Close(Unit), Success);
+    } else {
+      Create("EtherPlcTn");
+    }
+    Forget();
+    for (const Case& c : cases) {
+      RealTimeMonRegistResult result{};
+      EXPECT_EQ(RealTimeMonRegist(Unit, 1, 1, c.End, c.Start, c.Record, names, &result), c.Answer)
+          << wasOpen << ' ' << c.End << ' ' << c.Start;
+    }
+    EXPECT_EQ(Port().Calls.Take({"DataSend"}), Lines());
+  }
+}
+
 TEST_F(Registrations, RealTimeDataNeverOutgrowsTheHostsBuffer) {
   Start("SerialPlcTn");
   ByteVector buffer(1920, 0xEE);
