@@ -260,7 +260,7 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   Result GSMTimeoutSet(const OpenParameter* parameter) override;
   Result AccessCodeSend() override;
 
-  // The last step of every finisher here but the two general ones. A link that carries whole messages leaves it out.
+  // The last step of every finisher here. A link that carries whole messages leaves it out.
   virtual Result FrameDouble(const RequestArea& area, uint32_t& frameLength);
   virtual Result FrameFinishCCLink(uint16_t ioNumber, uint8_t first, uint8_t second, const RequestArea& area,
                                    uint32_t& frameLength);
