@@ -230,5 +230,50 @@ TEST_F(PairControl, NetworkTestsRunFromTheConnectedSystem) {
   EXPECT_EQ(CommunicationTest(Unit, 3, 1, 0, "", 1, 0, &length, nullptr), Success);
 }
 
+// 976 and 979 name `Other`, 977 and 978 Plc(). A read resolves the sides, a write to one system the systems as well.
+TEST_F(PairFailovers, ARequestForOneSystemFollowsItToThePartnersStation) {
+  const ByteVector others = Hex("'OTHER'"), own = Hex("'OWN..'"), written = Hex("'NEW..'");
+  const struct {
+    const char* Route;
+    uint16_t Destination, Lost;
+    bool Write;
+    const char* Code;
+  } cases[] = {
+      {"SerialPlcTnToVnKR", 976, NotConnected, false, "18 11"}, {"SerialPlcTnToVnKR", 977, Connected, false, "18 11"},
+      {"SerialPlcTnToVnKR", 978, Connected, true, "18 11"},     {"EtherPlcTnToVnKR", 976, NotConnected, false, "18 11"},
+      {"EtherPlcTnToVnKR", 979, NotConnected, true, "18 11"},   {"EtherPlcTnToVnKR", 977, Connected, false, "18 28"},
+      {"EtherHmiTnToVnKR", 976, NotConnected, false, "18 28"},  {"EtherHmiTnToVnKR", 978, Connected, true, "18 29"}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(std::string(row.Route) + ", " + std::to_string(row.Destination) + ", " + row.Code);
+    Reset();
+    StartOnTwoStations(row.Route, row.Destination);
+    ASSERT_EQ(RedundantAttributeSet(Unit, 2, 0), Success) << "one system at a time";
+    Other.Drives.Put(0, "NOTE.VCD", others);
+    Plc().Drives.Put(0, "NOTE.VCD", own);
+    const bool toOther = row.Destination == 976 || row.Destination == 979;
+    standin::Controller& meant = toOther ? Other : Plc();
+    standin::Controller& spared = toOther ? Plc() : Other;
+    const bool relayed = row.Route == std::string_view("EtherHmiTnToVnKR");
+
+    Expect(std::string(row.Code) + " ...").To(2, 4, row.Lost).EndCode(0xC059);
+    ByteVector read(5);
+    uint32_t size = 5;
+    const Result result = row.Write ? FileWrite(Unit, 0, "NOTE", FILE_TYPE_VCD, 5, written.data())
+                                    : FileRead(Unit, 0, "NOTE", FILE_TYPE_VCD, &size, read.data());
+    EXPECT_EQ(result, relayed ? MainEnd(0xC059) : Success);
+    const ByteVector before = toOther ? others : own;
+    EXPECT_EQ(read, row.Write || relayed ? ByteVector(5) : before);
+    EXPECT_EQ(meant.Drives.Contents(0, "NOTE.VCD"), row.Write && !relayed ? written : before);
+    EXPECT_EQ(spared.Drives.Contents(0, "NOTE.VCD"), toOther ? own : others);
+    const std::string turns = Reached("18");
+    EXPECT_EQ(turns.find(toOther ? " B" : " A"), std::string::npos) << turns;
+    EXPECT_TRUE(turns.ends_with(toOther ? "18 2a A" : "18 2a B")) << "the close comes last: " << turns;
+    EXPECT_TRUE(meant.Drives.Idle() && spared.Drives.Idle());
+
+    EXPECT_EQ(WordRead(), Success);
+    EXPECT_EQ(Commands().back().To, (standin::Destination{2, 5, row.Destination})) << "the unit stays on the partner";
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

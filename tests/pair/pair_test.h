@@ -55,4 +55,47 @@ class PairTest : public ProgramsTest {
   standin::Controller Other;
 };
 
+// Stations 4 and 5 of network 2 are the pair's two systems and each other's partners, so that from station 5 the
+// number 1023 reaches `Other`, the system of side 976, and 980 reaches Plc().
+class PairFailovers : public PairTest {
+ protected:
+  void StartOnTwoStations(std::string_view route, uint16_t destination = 976) {
+    Parameter.NetworkNumber = 2;
+    Parameter.StationNumber = 4;
+    Parameter.ModuleIoNumber = destination;
+    StartPair(route);
+    Other.Devices.Set("SM1511", {0, 1, 0, 0, 1, 0});
+    reached_.clear();
+    Station().SystemFor = [&](const Command& command) -> standin::Controller& {
+      const bool fromPartner = command.To.Station == 5;
+      const bool toOther = command.To.Io == NotConnected ? !fromPartner : command.To.Io == Connected && fromPartner;
+      reached_.emplace_back(command.Text().substr(0, 5), toOther ? 'A' : 'B');
+      return toOther ? Other : Plc();
+    };
+    TransientPathRecord paths{};
+    const ByteVector pair = Hex("01 00 02 00 00 00 | 01 01 | 00*4 02 04 00*4 | 00*4 02 05 00*4");
+    std::copy(pair.begin(), pair.end(), paths.Bytes);
+    ASSERT_EQ(TransientPathInformationSet(Unit, paths), Success);
+    ASSERT_EQ(RedundantAttributeSet(Unit, 0, 0), Success);
+  }
+
+  // The requests that a system has carried out since the start, each with its side: "18 22 A, 18 22 B".
+  std::string Reached(std::string_view prefix) const {
+    std::string turns;
+    for (const auto& [code, side] : reached_) {
+      if (code.starts_with(prefix)) turns += (turns.empty() ? "" : ", ") + code + " " + side;
+    }
+    return turns;
+  }
+
+  // Its first request with `code` to that half, through station 4, is lost with the station.
+  void Lose(const std::string& code, bool secondHalf) {
+    if (secondHalf) Expect(code + " ...").To(2, 4, NotConnected);
+    Expect(code + " ...").To(2, 4, secondHalf ? Connected : NotConnected).EndCode(0xC059);
+  }
+
+ private:
+  std::vector<std::pair<std::string, char>> reached_;
+};
+
 }  // namespace ztunit::test

@@ -318,49 +318,6 @@ TEST_F(PairWrites, AChangeRefusedAfterTheEnlargementIsUndoneOnlyWhereItDidNotTak
   }
 }
 
-// Stations 4 and 5 of network 2 are the pair's two systems and each other's partners, so that from station 5 the
-// number 1023 reaches `Other`, the system of side 976, and 980 reaches Plc().
-class PairFailovers : public PairTest {
- protected:
-  void StartOnTwoStations(std::string_view route) {
-    Parameter.NetworkNumber = 2;
-    Parameter.StationNumber = 4;
-    Parameter.ModuleIoNumber = 976;
-    StartPair(route);
-    Other.Devices.Set("SM1511", {0, 1, 0, 0, 1, 0});
-    reached_.clear();
-    Station().SystemFor = [&](const Command& command) -> standin::Controller& {
-      const bool fromPartner = command.To.Station == 5;
-      const bool toOther = command.To.Io == NotConnected ? !fromPartner : command.To.Io == Connected && fromPartner;
-      reached_.emplace_back(command.Text().substr(0, 5), toOther ? 'A' : 'B');
-      return toOther ? Other : Plc();
-    };
-    TransientPathRecord paths{};
-    const ByteVector pair = Hex("01 00 02 00 00 00 | 01 01 | 00*4 02 04 00*4 | 00*4 02 05 00*4");
-    std::copy(pair.begin(), pair.end(), paths.Bytes);
-    ASSERT_EQ(TransientPathInformationSet(Unit, paths), Success);
-    ASSERT_EQ(RedundantAttributeSet(Unit, 0, 0), Success);
-  }
-
-  // The requests that a system has carried out since the start, each with its side: "18 22 A, 18 22 B".
-  std::string Reached(std::string_view prefix) const {
-    std::string turns;
-    for (const auto& [code, side] : reached_) {
-      if (code.starts_with(prefix)) turns += (turns.empty() ? "" : ", ") + code + " " + side;
-    }
-    return turns;
-  }
-
-  // Its first request with `code` to that half, through station 4, is lost with the station.
-  void Lose(const std::string& code, bool secondHalf) {
-    if (secondHalf) Expect(code + " ...").To(2, 4, NotConnected);
-    Expect(code + " ...").To(2, 4, secondHalf ? Connected : NotConnected).EndCode(0xC059);
-  }
-
- private:
-  std::vector<std::pair<std::string, char>> reached_;
-};
-
 TEST_F(PairFailovers, AfterASwitchEachSystemStillGetsItsOwnHalfOnce) {
   const ByteVector changed = ProgramImage(StepsWith(10, 1, New), 36);
   const struct {
@@ -427,6 +384,37 @@ TEST_F(PairFailovers, BehindARelayTheHalfThatCannotBeReaddressedFails) {
     EXPECT_EQ(Other.Drives.Contents(0, "MAIN.VPG"), deleted ? ByteVector() : image);
     EXPECT_EQ(Drives().Contents(0, "MAIN.VPG"), image);
     EXPECT_TRUE(Other.Drives.Idle() && Drives().Idle()) << "the closes reach each system";
+  }
+}
+
+// The parameters go to both systems and are then taken into use on the one that the destination names.
+TEST_F(PairFailovers, AfterASwitchInAWriteToBothTheRestStaysOnItsSystem) {
+  const ByteVector data = SomeBytes(10);
+  for (const char* route : {"SerialPlcTnToVnKR", "EtherPlcTnToVnKR"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    StartOnTwoStations(route);
+    Lose("18 29", false);
+    EXPECT_EQ(ParameterWrite2(Unit, 0, "PARAM", 0, 10, data.data()), Success);
+    EXPECT_EQ(Reached("07 01"), "07 01 A");
+    EXPECT_EQ(Other.Drives.Contents(0, "PARAM.VPA"), data);
+    EXPECT_EQ(Drives().Contents(0, "PARAM.VPA"), data);
+  }
+}
+
+// Only Other runs, and each system is asked in turn, whichever of the two questions fails over.
+TEST_F(PairFailovers, AProgramIsNotReplacedWhileTheSystemAskedAfterASwitchRuns) {
+  const ByteVector image = ProgramImage(StepsAt(0, 100));
+  for (const uint16_t lost : {Connected, NotConnected}) {
+    SCOPED_TRACE(lost);
+    Reset();
+    StartOnTwoStations("EtherPlcTnToVnKR");
+    Plc().Devices.Set("SD203", {2});
+    if (lost == NotConnected) Expect("04 01 ...").To(2, 4, Connected);
+    Expect("04 01 ...").To(2, 4, lost).EndCode(0xC059);
+    EXPECT_EQ(WholeWrite(image, 0, 1), UNIT_E_CPU_RUNNING);
+    EXPECT_EQ(Reached("04 01"), "04 01 B, 04 01 A");
+    EXPECT_EQ(Reached("17"), "");
   }
 }
 

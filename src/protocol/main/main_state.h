@@ -109,7 +109,7 @@ struct PairState {
   uint32_t RedundantFailSide = 0;  // 976 or 977: the half that failed
   uint32_t RedundantFailCode = 0;  // 978 or 979: the same half in the other naming
   uint32_t Switches = 0;           // failovers, each to the station of the pair's other system
-  bool HalfUnderway = false;       // what goes out is one system's part of a write to both
+  bool SystemBound = false;        // the destination, 1023 or 980, means one system, not what the station leads to
   std::array<uint8_t, 302> TransientPathInformation{};
 
   void FailureClear() { RedundantFailSide = RedundantFailCode = 0; }

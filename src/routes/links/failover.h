@@ -35,11 +35,11 @@ class Failover {
   bool Switch();
 
   // After a first `result`: where a failover is due, finishes the request anew for the partner and runs
-  // `exchange(frameLength)`. Only an ordinary request can be finished again, and one system's part of a write to both
+  // `exchange(frameLength)`. Only an ordinary request can be finished again, and one meant for a system of the pair
   // only where it can still be sent to that system.
   template <class Exchange>
   Result Try(Result result, bool (*isLineLoss)(Result), Exchange exchange) {
-    if (!pending_.Kept || !IsDue(result, isLineLoss) || !Switch() || !HalfReaddress(unit_)) return result;
+    if (!pending_.Kept || !IsDue(result, isLineLoss) || !Switch() || !SystemReaddress(unit_)) return result;
     ZT_TRY(FinishAgain());
     return exchange(frameLength_);
   }

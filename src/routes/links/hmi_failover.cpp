@@ -7,8 +7,8 @@
 namespace ztunit {
 
 // The request is not finished again, so it keeps its serial number. Without a partner the same station gets it. Nor
-// can it be readdressed, so one system's part of a write to both, whose number reaches the other system from the
-// partner's station, is not sent there.
+// can it be readdressed, so one meant for a system of the pair, whose number reaches the other system from the
+// partner's station, is not sent there; the requests behind it are addressed anew.
 Result ZTCommunicationUNITEtherHmiTnToVnKR::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
   constexpr uint32_t RecoveryPause = 500;
   const auto exchange = [&](uint32_t length) { return Base::SendReceive(replyOffset, length); };
@@ -18,7 +18,8 @@ Result ZTCommunicationUNITEtherHmiTnToVnKR::SendReceive(uint32_t replyOffset, ui
   if (!failover.Switch()) {
     failover.PutBack();
     platform::Sleep(RecoveryPause);
-  } else if (Pair.HalfUnderway) {
+  } else if (Pair.SystemBound) {
+    SystemReaddress(*this);
     return result;
   }
   return failover.WhileBusy(exchange);

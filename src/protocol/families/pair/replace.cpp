@@ -171,8 +171,9 @@ Result SingleDriveFileWrite(MainUnit& unit, const NewProgram& program) {
 Result EitherRunningRead(MainUnit& unit, PairMode mode, bool& running) {
   const ProgressPause pause(unit, ProgressPause::ThenAsBefore);
   if (mode != PairMode::Paired) return CpuRunningRead(unit, running);
+  const uint32_t switches = unit.Pair.Switches;
   for (const uint16_t destination : {io::OwnCpu, io::OtherSystem}) {
-    const DestinationScope system(unit, destination);
+    const DestinationScope system(unit, SystemDestination(unit, destination, switches), true);
     ZT_TRY(CpuRunningRead(unit, running));
     if (running) break;
   }

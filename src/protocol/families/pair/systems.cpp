@@ -51,12 +51,19 @@ void RedundantTargetSet(MainUnit& unit, uint16_t destination) {
   }
 }
 
-bool HalfReaddress(MainUnit& unit) {
-  if (!unit.Pair.HalfUnderway) return true;
+bool SystemReaddress(MainUnit& unit) {
+  if (!unit.Pair.SystemBound) return true;
   const uint16_t destination = RedundantTargetGet(unit);
   if (destination != io::OwnCpu && destination != io::OtherSystem) return false;
   RedundantTargetSet(unit, destination == io::OwnCpu ? io::OtherSystem : io::OwnCpu);
   return true;
+}
+
+// Every failover moves the unit to the other system's station, from which the numbers swap their meaning.
+uint16_t SystemDestination(const MainUnit& unit, uint16_t destination, uint32_t switches) {
+  if ((unit.Pair.Switches - switches) % 2 == 0) return destination;
+  if (destination == io::OwnCpu) return io::OtherSystem;
+  return destination == io::OtherSystem ? io::OwnCpu : destination;
 }
 
 Result RedundantTargetCheck(MainUnit& unit, Resolve resolve, uint16_t& destination) {
@@ -101,13 +108,6 @@ Result PairWrite::RedundantSystemStateRead() {
   names_[1 - side] = io::SecondSystem - system;
   switches_ = Unit.Pair.Switches;
   return Success;
-}
-
-// Every failover since then has moved the unit to the other system's station, from which the numbers swap their
-// meaning.
-uint16_t PairWrite::Destination(size_t system) const {
-  const bool swapped = (Unit.Pair.Switches - switches_) % 2 != 0;
-  return destinations_[swapped ? 1 - system : system];
 }
 
 Result PairWrite::Record(size_t system, Result result) {

@@ -20,24 +20,36 @@ constexpr uint16_t OtherSystem = 980;  // the one that the route does not lead t
 uint16_t RedundantTargetGet(const MainUnit& unit);
 void RedundantTargetSet(MainUnit& unit, uint16_t destination);
 
-// After a failover to the partner's station, which knows the two systems by each other's numbers: within one system's
-// part of a write to both, readdresses the rest of that part to the number that still reaches that system. False when
-// the destination is neither number.
-bool HalfReaddress(MainUnit& unit);
+// After a failover to the partner's station, which knows the two systems by each other's numbers: while the
+// destination is bound to one system, readdresses it to the number that still reaches that system. False when the
+// destination is neither number.
+bool SystemReaddress(MainUnit& unit);
 
-// Gives the unit another destination for a while. Such scopes nest.
+// The number that now reaches the system that `destination`, 1023 or 980, named after `switches` failovers.
+uint16_t SystemDestination(const MainUnit& unit, uint16_t destination, uint32_t switches);
+
+// Gives the unit another destination for a while. Such scopes nest. A destination `bound` to one system of the pair
+// follows it through the failovers, also where the scope gives it back.
 class DestinationScope {
  public:
-  DestinationScope(MainUnit& unit, uint16_t destination) : unit_(unit), saved_(RedundantTargetGet(unit)) {
+  DestinationScope(MainUnit& unit, uint16_t destination, bool bound = false)
+      : unit_(unit),
+        saved_(RedundantTargetGet(unit)),
+        bound_(unit.Pair.SystemBound, bound),
+        switches_(unit.Pair.Switches) {
     RedundantTargetSet(unit, destination);
   }
-  ~DestinationScope() { RedundantTargetSet(unit_, saved_); }
+  ~DestinationScope() {
+    RedundantTargetSet(unit_, bound_.Saved() ? SystemDestination(unit_, saved_, switches_) : saved_);
+  }
   DestinationScope(const DestinationScope&) = delete;
   DestinationScope& operator=(const DestinationScope&) = delete;
 
  private:
   MainUnit& unit_;
   const uint16_t saved_;
+  const Restore<bool> bound_;
+  const uint32_t switches_;
 };
 
 // The destinations that an operation turns into "the connected system" or "the other one" before it sends.
@@ -45,11 +57,13 @@ enum class Resolve { Nothing, SecondSide, Sides, SidesAndSystems };
 
 Result RedundantTargetCheck(MainUnit& unit, Resolve resolve, uint16_t& destination);
 
+// A destination that the check turns into 1023 or 980 is bound to that system; any other stays as it was.
 template <class Body>
 Result OnChosenSystem(MainUnit& unit, Resolve resolve, Body body) {
   uint16_t destination = 0;
   ZT_TRY(RedundantTargetCheck(unit, resolve, destination));
-  const DestinationScope chosen(unit, destination);
+  const bool resolved = destination != RedundantTargetGet(unit);
+  const DestinationScope chosen(unit, destination, resolved || unit.Pair.SystemBound);
   return body();
 }
 
@@ -73,8 +87,7 @@ class PairWrite {
 
   template <class Step>
   Result Unrecorded(size_t system, Step step) {
-    const DestinationScope chosen(Unit, Destination(system));
-    const Restore<bool> half(Unit.Pair.HalfUnderway, true);
+    const DestinationScope chosen(Unit, SystemDestination(Unit, destinations_[system], switches_), true);
     return step(system);
   }
   template <class Step>
@@ -120,7 +133,6 @@ class PairWrite {
 
  private:
   Result Record(size_t system, Result result);
-  uint16_t Destination(size_t system) const;
 
   PerSystem<uint16_t> destinations_{};  // as seen from the station of the state read
   uint32_t switches_ = 0;               // the failovers up to then
