@@ -186,6 +186,28 @@ TEST_F(DeviceRuns, ASplitBlockOfBitsStaysInTheExtensionOfItsSplitAddress) {
            "04 06 | 00 00 01 00 | 9c f8 70 00 05 10 20 00"));
 }
 
+TEST_F(DeviceRuns, ABlockOfFourWordPointsIsSplitOnlyBetweenPoints) {
+  // Twelve words to a request. A read cuts FD1 after two points; a write has too little room left behind D0 for a
+  // point, so FD1 starts the next request. The count of an FD entry is in words.
+  StartLimited(24);
+  const Words old = SomeWords(24);  // FD0 to FD5
+  Plc().Devices.Set("FD0", old);
+  Words word(1), points(14);  // FD1 to the middle of FD4
+  const DeviceBlockEntry blocks[] = {{1, {"D0"}, word.data()}, {14, {"FD1"}, points.data()}};
+  EXPECT_EQ(DeviceReadBlocks(Unit, 2, blocks), Success);
+  EXPECT_EQ(points, Words(old.begin() + 4, old.begin() + 18));
+
+  Words expected = old;
+  for (size_t at = 0; at < points.size(); ++at) expected[4 + at] = points[at] = 0x8000 | at;
+  EXPECT_EQ(DeviceWriteBlocks(Unit, 2, blocks), Success);
+  EXPECT_EQ(Plc().Devices.Get("FD0", expected.size()), expected);
+  EXPECT_EQ(
+      Sent(),
+      Like("04 06 | 02 00 00 00 | a8 00 00 00 00 00 01 00 | aa 00 01 00 00 00 08 00",
+           "04 06 | 01 00 00 00 | aa 00 03 00 00 00 06 00", "14 06 | 01 00 00 00 | a8 00 00 00 00 00 01 00 ...",
+           "14 06 | 01 00 00 00 | aa 00 01 00 00 00 08 00 ...", "14 06 | 01 00 00 00 | aa 00 03 00 00 00 06 00 ..."));
+}
+
 TEST_F(DeviceRuns, BlockRequestsRespectTheirEntryLimitAndNeverStall) {
   StartLimited(8);
   uint16_t words[2] = {};

@@ -53,14 +53,12 @@ class BackwardRun {
   const BatchDeviceDescriptor& Position() const { return run_.Descriptor; }
 
  private:
-  bool FourWordPoints() const {
-    return run_.Kind == DEVICE_KIND_WORD && run_.Descriptor.DeviceCode == device_code::FourWordPoints;
-  }
+  bool FourWordPoints() const { return HasFourWordPoints(run_.Descriptor, run_.Kind); }
 
   uint32_t PointsIn(uint32_t words) const {
     if (run_.Descriptor.DeviceCode == device_code::LinearWords) return words;
     if (run_.Kind == DEVICE_KIND_BIT) return words * BitsPerWord - unusedBits_;
-    return FourWordPoints() ? DivideUp(words, 4) : words;
+    return FourWordPoints() ? DivideUp(words, WordsPerFourWordPoint) : words;
   }
 
   Result MoveToEnd() {
@@ -79,7 +77,7 @@ class BackwardRun {
       position.DeviceCode2 = position.DeviceCode;
       position.Address += points;
     } else {
-      position.Address = (position.Address & ~LastShortAddress) | ((position.Address + points) & LastShortAddress);
+      ShortNumberAdd(position, points);
     }
     return Success;
   }
