@@ -1,6 +1,8 @@
 // Runs of devices, blocks, memory and work tables.
 #include "devices/devices_test.h"
 
+#include <functional>
+
 namespace ztunit::test {
 namespace {
 
@@ -206,6 +208,27 @@ TEST_F(DeviceRuns, ABlockOfFourWordPointsIsSplitOnlyBetweenPoints) {
       Like("04 06 | 02 00 00 00 | a8 00 00 00 00 00 01 00 | aa 00 01 00 00 00 08 00",
            "04 06 | 01 00 00 00 | aa 00 03 00 00 00 06 00", "14 06 | 01 00 00 00 | a8 00 00 00 00 00 01 00 ...",
            "14 06 | 01 00 00 00 | aa 00 01 00 00 00 08 00 ...", "14 06 | 01 00 00 00 | aa 00 03 00 00 00 06 00 ..."));
+}
+
+TEST_F(DeviceRuns, ProgressOfSeveralRunsCountsTheRequestsOfFourWordPoints) {
+  // Ten words to a request, and eight of FD: D0 takes one request and FD1 three.
+  StartLimited(20);
+  const DeviceMemoryEntry entries[] = {{{"D0"}, 10}, {{"FD1"}, 18}};
+  Words words(28);
+  uint32_t size = 0;
+  const std::function<Result()> operations[] = {
+      [&] { return DeviceMemoryRead(Unit, &size, 2, entries, words.data()); },
+      [&] { return DeviceMemoryWrite(Unit, 2, entries, words.data()); },
+  };
+  std::vector<uint32_t> seen;
+  On("...").Run([&] { seen.push_back(Progress()); });
+  for (const auto& operation : operations) {
+    seen.clear();
+    StatusInitialize(Unit, 0);
+    EXPECT_EQ(operation(), Success);
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0, 25, 50, 75}));
+    EXPECT_EQ(Progress(), 100u);
+  }
 }
 
 TEST_F(DeviceRuns, BlockRequestsRespectTheirEntryLimitAndNeverStall) {

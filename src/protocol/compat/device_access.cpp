@@ -33,8 +33,14 @@ class BackwardRun {
   // requests, each starts on a point and the odd piece is the end of the range, sent first.
   template <class Step>
   Result InPieces(CompatUnit& unit, uint32_t limit, Step step) {
-    if (!FourWordPoints() || words_ <= limit) return TransferBackwards(unit, words_, limit, step);
-    return TransferBackwards(unit, words_, std::max(limit / 4 * 4, 4u), step, ShortPiece::AtEnd);
+    return TransferBackwards(unit, words_, PieceLimit(run_, words_, limit), step,
+                             FourWordPoints() ? ShortPiece::AtEnd : ShortPiece::AtStart);
+  }
+
+  // The most words that a request of a run carries.
+  static uint32_t PieceLimit(const DeviceRun& run, uint32_t words, uint32_t limit) {
+    if (!HasFourWordPoints(run.Descriptor, run.Kind) || words <= limit) return limit;
+    return std::max(limit / WordsPerFourWordPoint * WordsPerFourWordPoint, WordsPerFourWordPoint);
   }
 
   // Moves back by a piece, and answers the piece's length in the device's own unit.
@@ -110,7 +116,7 @@ Result EntriesCheck(CompatUnit& unit, int32_t count, const DeviceMemoryEntry* en
     if (run.Kind == DEVICE_KIND_DWORD) return UNIT_E_DEVICE_KIND;
     if (!InRange(entry.Count, 0, (UINT32_MAX - size) / 2)) return UNIT_E_SIZE;
     size += 2 * static_cast<uint32_t>(entry.Count);
-    unit.Status.ProgressTotal += DivideUp(entry.Count, unit.Limits.WordCountMax);
+    unit.Status.ProgressTotal += RunRequests(unit, run, entry.Count);
   }
   return Success;
 }
@@ -179,6 +185,10 @@ Result CompatUnit::DeviceSizeCheck(const ZtString* name, uint32_t* words) {
   BatchDeviceDescriptor device{};
   ZT_TRY(CpuProxy.DeviceSizeCheckConvert(name, &device));
   return Completed(*this, DeviceSizeRead(*this, device, *words));
+}
+
+uint32_t RunRequests(const CompatUnit& unit, const DeviceRun& run, uint32_t words) {
+  return DivideUp(words, BackwardRun::PieceLimit(run, words, unit.Limits.WordCountMax));
 }
 
 Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words) {
