@@ -30,13 +30,16 @@ void ValuesPut(Answer& answer, const Words& values, bool bits) {
   for (const uint16_t word : bits ? words : values) answer.U16(word);
 }
 
-uint32_t CountTake(Fields& fields, const DevicePoint& first) {
-  return fields.U16() * (first.Code == FunctionRegister ? 4 : 1);
+// What the count of a run of FD stands for: its points in a batch, its words in a block.
+enum class FdCount { Points, Words };
+
+uint32_t CountTake(Fields& fields, const DevicePoint& first, FdCount fd) {
+  return fields.U16() * (first.Code == FunctionRegister && fd == FdCount::Points ? 4 : 1);
 }
 
-void RunRead(const Controller& controller, Fields& fields, Answer& answer) {
+void RunRead(const Controller& controller, Fields& fields, Answer& answer, FdCount fd) {
   const DevicePoint first = PointTake(fields);
-  Words values(CountTake(fields, first));
+  Words values(CountTake(fields, first, fd));
   for (uint32_t at = 0; at < values.size(); ++at) {
     const bool table = first.Code == ParameterArea;
     values[at] = table ? controller.Tables.Peek(first.Number + at) : controller.Devices.Peek(first, at);
@@ -44,11 +47,13 @@ void RunRead(const Controller& controller, Fields& fields, Answer& answer) {
   ValuesPut(answer, values, first.Kind() == DEVICE_KIND_BIT);
 }
 
-void RunWrite(Controller& controller, Fields& fields) {
+void RunWrite(Controller& controller, Fields& fields, FdCount fd) {
   const DevicePoint first = PointTake(fields);
-  uint32_t count = CountTake(fields, first);
-  // A run of four-word points may end inside its last point, whose words that do not come stay as they are.
-  if (first.Code == FunctionRegister) count = std::min<size_t>(count, fields.Rest().size() / 2);
+  uint32_t count = CountTake(fields, first, fd);
+  // A batch of four-word points may end inside its last point, whose words that do not come stay as they are.
+  if (first.Code == FunctionRegister && fd == FdCount::Points) {
+    count = std::min<size_t>(count, fields.Rest().size() / 2);
+  }
   const Words values = ValuesTake(fields, count, first.Kind() == DEVICE_KIND_BIT);
   for (uint32_t at = 0; at < values.size(); ++at) controller.Devices.At(first, at) = values[at];
 }
@@ -56,26 +61,30 @@ void RunWrite(Controller& controller, Fields& fields) {
 Answer BatchRead(Controller& controller, const Command& command) {
   Fields fields(command);
   Answer answer;
-  RunRead(controller, fields, answer);
+  RunRead(controller, fields, answer, FdCount::Points);
   return answer;
 }
 
 Answer BatchWrite(Controller& controller, const Command& command) {
   Fields fields(command);
-  RunWrite(controller, fields);
+  RunWrite(controller, fields, FdCount::Points);
   return {};
 }
 
 Answer BlockRead(Controller& controller, const Command& command) {
   Fields fields(command);
   Answer answer;
-  for (uint32_t blocks = fields.U16() + fields.U16(); blocks > 0; --blocks) RunRead(controller, fields, answer);
+  for (uint32_t blocks = fields.U16() + fields.U16(); blocks > 0; --blocks) {
+    RunRead(controller, fields, answer, FdCount::Words);
+  }
   return answer;
 }
 
 Answer BlockWrite(Controller& controller, const Command& command) {
   Fields fields(command);
-  for (uint32_t blocks = fields.U16() + fields.U16(); blocks > 0; --blocks) RunWrite(controller, fields);
+  for (uint32_t blocks = fields.U16() + fields.U16(); blocks > 0; --blocks) {
+    RunWrite(controller, fields, FdCount::Words);
+  }
   return {};
 }
 

@@ -1,6 +1,8 @@
 // Runs of devices, blocks, memory and work tables.
 #include "devices/devices_test.h"
 
+#include <functional>
+
 namespace ztunit::test {
 namespace {
 
@@ -184,6 +186,49 @@ TEST_F(DeviceRuns, ASplitBlockOfBitsStaysInTheExtensionOfItsSplitAddress) {
       Like("14 06 | 00 00 01 00 | 9c f8 f0 ff 05 00 40 00 ...", "14 06 | 00 00 01 00 | 9c f8 30 00 05 10 40 00 ...",
            "14 06 | 00 00 01 00 | 9c f8 70 00 05 10 20 00 ...", "04 06 | 00 00 01 00 | 9c f8 f0 ff 05 00 80 00",
            "04 06 | 00 00 01 00 | 9c f8 70 00 05 10 20 00"));
+}
+
+TEST_F(DeviceRuns, ABlockOfFourWordPointsIsSplitOnlyBetweenPoints) {
+  // Twelve words to a request. A read cuts FD1 after two points; a write has too little room left behind D0 for a
+  // point, so FD1 starts the next request. The count of an FD entry is in words.
+  StartLimited(24);
+  const Words old = SomeWords(24);  // FD0 to FD5
+  Plc().Devices.Set("FD0", old);
+  Words word(1), points(14);  // FD1 to the middle of FD4
+  const DeviceBlockEntry blocks[] = {{1, {"D0"}, word.data()}, {14, {"FD1"}, points.data()}};
+  EXPECT_EQ(DeviceReadBlocks(Unit, 2, blocks), Success);
+  EXPECT_EQ(points, Words(old.begin() + 4, old.begin() + 18));
+
+  Words expected = old;
+  for (size_t at = 0; at < points.size(); ++at) expected[4 + at] = points[at] = 0x8000 | at;
+  EXPECT_EQ(DeviceWriteBlocks(Unit, 2, blocks), Success);
+  EXPECT_EQ(Plc().Devices.Get("FD0", expected.size()), expected);
+  EXPECT_EQ(
+      Sent(),
+      Like("04 06 | 02 00 00 00 | a8 00 00 00 00 00 01 00 | aa 00 01 00 00 00 08 00",
+           "04 06 | 01 00 00 00 | aa 00 03 00 00 00 06 00", "14 06 | 01 00 00 00 | a8 00 00 00 00 00 01 00 ...",
+           "14 06 | 01 00 00 00 | aa 00 01 00 00 00 08 00 ...", "14 06 | 01 00 00 00 | aa 00 03 00 00 00 06 00 ..."));
+}
+
+TEST_F(DeviceRuns, ProgressOfSeveralRunsCountsTheRequestsOfFourWordPoints) {
+  // Ten words to a request, and eight of FD: D0 takes one request and FD1 three.
+  StartLimited(20);
+  const DeviceMemoryEntry entries[] = {{{"D0"}, 10}, {{"FD1"}, 18}};
+  Words words(28);
+  uint32_t size = 0;
+  const std::function<Result()> operations[] = {
+      [&] { return DeviceMemoryRead(Unit, &size, 2, entries, words.data()); },
+      [&] { return DeviceMemoryWrite(Unit, 2, entries, words.data()); },
+  };
+  std::vector<uint32_t> seen;
+  On("...").Run([&] { seen.push_back(Progress()); });
+  for (const auto& operation : operations) {
+    seen.clear();
+    StatusInitialize(Unit, 0);
+    EXPECT_EQ(operation(), Success);
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0, 25, 50, 75}));
+    EXPECT_EQ(Progress(), 100u);
+  }
 }
 
 TEST_F(DeviceRuns, BlockRequestsRespectTheirEntryLimitAndNeverStall) {

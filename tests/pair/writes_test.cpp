@@ -1,5 +1,7 @@
 #include "pair/pair_test.h"
 
+#include <functional>
+
 namespace ztunit::test {
 namespace {
 
@@ -44,6 +46,29 @@ TEST_F(PairWrites, ABlockThatIsSplitStillEndsAtFullProgress) {
   EXPECT_EQ(DeviceWriteBlocks(Unit, 2, blocks), Success);
   EXPECT_EQ(Progress(), 100u);
   EXPECT_EQ(Other.Devices.Get("D100", 2000), words);
+}
+
+TEST_F(PairWrites, ProgressIsFullOnlyAfterTheLastRequestOfARunOfFourWordPoints) {
+  // The controller takes ten words to a request, and eight of FD: 18 words of FD take three on each system.
+  Plc().Tables[WorkTables::Capability] = {1, 1, 0, 20};
+  StartPair();
+  const Words words = SomeWords(18);
+  const DeviceMemoryEntry run{{"FD1"}, 18};
+  int32_t points = 0;
+  const std::function<Result()> writes[] = {
+      [&] { return DeviceWrite(Unit, Name("FD1"), 18, &points, words.data()); },
+      [&] { return DeviceMemoryWrite(Unit, 1, &run, words.data()); },
+  };
+  std::vector<uint32_t> seen;
+  On("14 01 ...").Run([&] { seen.push_back(Progress()); });
+  for (const auto& write : writes) {
+    seen.clear();
+    StatusInitialize(Unit, 0);
+    EXPECT_EQ(write(), Success);
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0, 16, 33, 50, 66, 83}));
+    EXPECT_EQ(Progress(), 100u);
+    EXPECT_EQ(Other.Devices.Get("FD1", words.size()), words);
+  }
 }
 
 TEST_F(PairWrites, TheAttributeAndTheModeSayWhetherBothAreWritten) {

@@ -33,8 +33,14 @@ class BackwardRun {
   // requests, each starts on a point and the odd piece is the end of the range, sent first.
   template <class Step>
   Result InPieces(CompatUnit& unit, uint32_t limit, Step step) {
-    if (!FourWordPoints() || words_ <= limit) return TransferBackwards(unit, words_, limit, step);
-    return TransferBackwards(unit, words_, std::max(limit / 4 * 4, 4u), step, ShortPiece::AtEnd);
+    return TransferBackwards(unit, words_, PieceLimit(run_, words_, limit), step,
+                             FourWordPoints() ? ShortPiece::AtEnd : ShortPiece::AtStart);
+  }
+
+  // The most words that a request of a run carries.
+  static uint32_t PieceLimit(const DeviceRun& run, uint32_t words, uint32_t limit) {
+    if (!HasFourWordPoints(run.Descriptor, run.Kind) || words <= limit) return limit;
+    return std::max(limit / WordsPerFourWordPoint * WordsPerFourWordPoint, WordsPerFourWordPoint);
   }
 
   // Moves back by a piece, and answers the piece's length in the device's own unit.
@@ -53,14 +59,12 @@ class BackwardRun {
   const BatchDeviceDescriptor& Position() const { return run_.Descriptor; }
 
  private:
-  bool FourWordPoints() const {
-    return run_.Kind == DEVICE_KIND_WORD && run_.Descriptor.DeviceCode == device_code::FourWordPoints;
-  }
+  bool FourWordPoints() const { return HasFourWordPoints(run_.Descriptor, run_.Kind); }
 
   uint32_t PointsIn(uint32_t words) const {
     if (run_.Descriptor.DeviceCode == device_code::LinearWords) return words;
     if (run_.Kind == DEVICE_KIND_BIT) return words * BitsPerWord - unusedBits_;
-    return FourWordPoints() ? DivideUp(words, 4) : words;
+    return FourWordPoints() ? DivideUp(words, WordsPerFourWordPoint) : words;
   }
 
   Result MoveToEnd() {
@@ -79,7 +83,7 @@ class BackwardRun {
       position.DeviceCode2 = position.DeviceCode;
       position.Address += points;
     } else {
-      position.Address = (position.Address & ~LastShortAddress) | ((position.Address + points) & LastShortAddress);
+      ShortNumberAdd(position, points);
     }
     return Success;
   }
@@ -112,7 +116,7 @@ Result EntriesCheck(CompatUnit& unit, int32_t count, const DeviceMemoryEntry* en
     if (run.Kind == DEVICE_KIND_DWORD) return UNIT_E_DEVICE_KIND;
     if (!InRange(entry.Count, 0, (UINT32_MAX - size) / 2)) return UNIT_E_SIZE;
     size += 2 * static_cast<uint32_t>(entry.Count);
-    unit.Status.ProgressTotal += DivideUp(entry.Count, unit.Limits.WordCountMax);
+    unit.Status.ProgressTotal += RunRequests(unit, run, entry.Count);
   }
   return Success;
 }
@@ -181,6 +185,10 @@ Result CompatUnit::DeviceSizeCheck(const ZtString* name, uint32_t* words) {
   BatchDeviceDescriptor device{};
   ZT_TRY(CpuProxy.DeviceSizeCheckConvert(name, &device));
   return Completed(*this, DeviceSizeRead(*this, device, *words));
+}
+
+uint32_t RunRequests(const CompatUnit& unit, const DeviceRun& run, uint32_t words) {
+  return DivideUp(words, BackwardRun::PieceLimit(run, words, unit.Limits.WordCountMax));
 }
 
 Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words) {

@@ -4,9 +4,13 @@
 #include <span>
 
 #include "base/result.h"
+#include "protocol/compat/device_conversion.h"
 #include "protocol/units.h"
 
 namespace ztunit {
+
+// How many requests DeviceRead or DeviceWrite takes for `words` words of a converted run.
+uint32_t RunRequests(const CompatUnit& unit, const DeviceRun& run, uint32_t words);
 
 // The route's own DeviceRead, progress included.
 Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words);

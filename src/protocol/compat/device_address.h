@@ -10,6 +10,18 @@ constexpr uint32_t BitsPerWord = 16;
 // A device number above this needs the long form of the address.
 constexpr uint32_t LastShortAddress = 0xFFFF;
 
+// A point of this device is four words, and its address counts points.
+constexpr uint32_t WordsPerFourWordPoint = 4;
+
+constexpr bool HasFourWordPoints(const BatchDeviceDescriptor& device, uint32_t kind) {
+  return kind == DEVICE_KIND_WORD && device.DeviceCode == device_code::FourWordPoints;
+}
+
+// Moves the number in the low half of the address, and leaves the high half as it is.
+constexpr void ShortNumberAdd(BatchDeviceDescriptor& device, uint32_t points) {
+  device.Address = (device.Address & ~LastShortAddress) | ((device.Address + points) & LastShortAddress);
+}
+
 constexpr bool HasSplitAddress(const BatchDeviceDescriptor& device) {
   return device.DeviceCode2 == device_code::SplitAddress1 || device.DeviceCode2 == device_code::SplitAddress2;
 }

@@ -15,16 +15,27 @@ constexpr uint32_t EntryWords = 4;  // a descriptor and a count
 struct Block {
   BatchDeviceDescriptor First;
   bool WordDevice;
+  bool FourWordPoints;
   std::span<uint16_t> Words;
 
   ByteSpan Data() const { return WordsAt(Words.data(), Words.size()); }
 
+  // The words that a request with `room` words left takes. A point of four words is not cut, and a request that
+  // carries nothing else takes at least one.
+  size_t Fit(size_t room, bool alone) const {
+    if (!FourWordPoints || Words.size() <= room) return std::min(Words.size(), room);
+    const size_t points = std::max<size_t>(room / WordsPerFourWordPoint, alone ? 1 : 0);
+    return std::min(Words.size(), points * WordsPerFourWordPoint);
+  }
+
   // Splits off the first words and moves on behind them.
   Block Take(size_t count) {
-    const Block part{First, WordDevice, Words.first(count)};
+    const Block part{First, WordDevice, FourWordPoints, Words.first(count)};
     Words = Words.subspan(count);
     const size_t points = WordDevice ? count : count * BitsPerWord;
-    if (HasSplitAddress(First)) {
+    if (FourWordPoints) {
+      ShortNumberAdd(First, count / WordsPerFourWordPoint);
+    } else if (HasSplitAddress(First)) {
       SplitNumberSet(First, SplitNumberGet(First) + points);
     } else if (!WordDevice) {
       First.Address += points;
@@ -45,8 +56,10 @@ class BlockQueue {
       int32_t points = entry.Count;
       ZT_TRY(DeviceConvertCall(unit, &entry.Name, &points, run));
       if (entry.Count < 0) return UNIT_E_SIZE;
-      blocks_.push_back(
-          {run.Descriptor, run.Kind == DEVICE_KIND_WORD, {entry.Buffer, static_cast<size_t>(entry.Count)}});
+      blocks_.push_back({run.Descriptor,
+                         run.Kind == DEVICE_KIND_WORD,
+                         HasFourWordPoints(run.Descriptor, run.Kind),
+                         {entry.Buffer, static_cast<size_t>(entry.Count)}});
       total_ += entry.Count;
     }
     return Success;
@@ -57,9 +70,10 @@ class BlockQueue {
     std::vector<Block> parts;
     while (next_ < blocks_.size() && room > overhead && parts.size() < entries) {
       Block& block = blocks_[next_];
-      const size_t words = std::min<size_t>(block.Words.size(), room - overhead);
+      const size_t words = block.Fit(room - overhead, parts.empty());
+      if (words == 0 && !block.Words.empty()) break;  // its first point starts the next request
       parts.push_back(block.Take(words));
-      room -= overhead + words;
+      room -= std::min<size_t>(room, overhead + words);
       taken_ += words;
       endsSplit_ = !block.Words.empty();
       if (!endsSplit_) ++next_;

@@ -1,5 +1,6 @@
 #include "protocol/families/pair/writes.h"
 
+#include "protocol/compat/device_access.h"
 #include "protocol/compat/device_conversion.h"
 #include "protocol/program_file.h"
 
@@ -15,7 +16,7 @@ Result RunsAnnounce(MainUnit& unit, std::span<const DeviceMemoryEntry> entries) 
     DeviceRun run;
     ZT_TRY(DeviceConvertCall(unit, &name, &points, run));
     if (run.Kind == DEVICE_KIND_DWORD) return UNIT_E_DEVICE_KIND;
-    unit.Status.ProgressTotal += DivideUp(entry.Count, unit.Limits.WordCountMax);
+    unit.Status.ProgressTotal += RunRequests(unit, run, entry.Count);
   }
   return Success;
 }
@@ -40,7 +41,12 @@ Result DeviceMemoryWriteVnKR(MainUnit& unit, int32_t count, const DeviceMemoryEn
 }
 
 Result DeviceWriteVnKR(MainUnit& unit, const ZtString* name, int32_t count, int32_t* points, const uint16_t* data) {
-  return LongWrite(unit, Resolve::Nothing, DivideUp(count, unit.Limits.WordCountMax),
+  // A name that does not convert fails in the write itself.
+  DeviceRun run;
+  int32_t converted = count;
+  const uint32_t requests =
+      DeviceConvertCall(unit, name, &converted, run) == Success ? RunRequests(unit, run, count) : 0;
+  return LongWrite(unit, Resolve::Nothing, requests,
                    [&] { return unit.MainUnit::DeviceWrite(name, count, points, data); });
 }
 
