@@ -9,7 +9,7 @@ class Board : public LinkTest, public ::testing::WithParamInterface<std::string>
 INSTANTIATE_TEST_SUITE_P(Routes, Board, ::testing::Values("XnetTn", "VxsToTn"),
                          [](const auto& row) { return row.param; });
 
-using Boards = UnitTest;
+using Boards = LinkTest;
 
 TEST_F(Boards, EveryRouteCarriesDevicesInTheClearAndEncrypted) {
   for (const char* route : {"XnetTn", "XnetTFU1", "XnetpTn", "XnetpTFU1", "XnetkTn", "XnetkTFU1", "VxsToTn"}) {
@@ -33,17 +33,27 @@ TEST_F(Boards, EveryRouteCarriesDevicesInTheClearAndEncrypted) {
   }
 }
 
-TEST_F(Boards, AHostsRelayedDataIsUndoubled) {
+// A board's reply carries no sum: the driver's count ends a relayed reply.
+TEST_F(Boards, AHostsRelayedDataAndItsReplyAreUndoubled) {
   for (const char* route : {"XnetTn", "XnetpTn", "XnetkTn", "VxsToTn"}) {
     SCOPED_TRACE(route);
     Reset();
     Start(route);
     SetRequestType(Unit, 0x14, 0x56);
     Expect("14 56 | aa 10 cc");
-    const ByteVector request = Hex("aa 10 cc");
-    int32_t noReply = 0;
-    EXPECT_EQ(GeneralControllerDataSendReceive(Unit, 3, request.data(), &noReply, nullptr), Success);
-    EXPECT_EQ(Port().Calls.Take({"DataSend"}), Like("DataSend ... 0d 00 1c 00 ?? ?? | 14 56 00 00 00 00 aa 10 cc"));
+    EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "aa 10 cc", 0), Success);
+    EXPECT_EQ(Sends(), Like("DataSend ... 0d 00 1c 00 ?? ?? | 14 56 00 00 00 00 aa 10 cc"));
+
+    Expect("14 56 | aa 10 cc").Times(2).Reply("01 10 03");
+    EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "aa 10 cc", 2), UNIT_E_SIZE);
+    EXPECT_EQ(ReplyLength, 3);
+    EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "aa 10 cc", 3), Success);
+    EXPECT_EQ(Received, "01 10 03");
+
+    At(1).EndCode(0x4031);
+    EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "aa 10 cc", 3), MainEnd(0x4031));
+    Port().AnswerWith({"00*30"});
+    EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "aa 10 cc", 3), UNIT_E_REPLY_INVALID);
   }
 }
 
@@ -179,6 +189,12 @@ TEST_P(Board, SpecialFramesAreNotDoubledEither) {
   Expect("06 01 | 10 10").To(0, 255, 0x12).Reply("'ok'");
   EXPECT_EQ(SpecialUnitDataSendReceive(Unit, 0x12, 0, 8, request.data(), &length, reply.data()), Success);
   EXPECT_EQ(reply, Like("06 01 00*4 'ok'"));
+
+  // The driver fills no more than the room that it is given, so it is not told the host's.
+  length = 7;
+  Expect("06 01 | 10 10").To(0, 255, 0x12).Reply("'ok'");
+  EXPECT_EQ(SpecialUnitDataSendReceive(Unit, 0x12, 0, 8, request.data(), &length, reply.data()), UNIT_E_SIZE);
+  EXPECT_EQ(length, 8);
 }
 
 TEST_P(Board, AHostsOwnFrameTravelsInARecordAndStaysInsideBothBuffers) {

@@ -25,7 +25,9 @@ TEST_F(GeneralRelay, TheRequestTypeLeadsTheData) {
                {"EtherPlcTnToVnKR", false},
                {"EtherPlcTnToVRU1", false},
                {"EtherDirectPlcTnToVnHK", false},
-               {"EtherDirectPlcTnToVnZ", false}};
+               {"EtherDirectPlcTnToVnZ", false},
+               {"EtherPlcTnToVF", false},
+               {"EtherDirectPlcTnToVF", false}};
   for (const auto& [route, numbered] : cases) {
     SCOPED_TRACE(route);
     Reset();

@@ -99,8 +99,7 @@ TEST_F(Usb, ARequestIsOneUndoubledMessage) {
 
 TEST_F(Usb, AHostsRelayedDataIsUndoubledOnEveryRoute) {
   for (const std::string_view route : AllRoutes()) {
-    // A VF controller's replies carry its access trailer.
-    if (!route.starts_with("Usb") || route.ends_with("VF")) continue;
+    if (!route.starts_with("Usb")) continue;
     SCOPED_TRACE(route);
     Reset();
     Start(route);

@@ -93,9 +93,21 @@ Result BoardUnit::RawSendReceive(int32_t length, const void* data, int32_t& repl
   return Completed(*this, Success);
 }
 
-Result BoardUnit::SpecialUnitDataExchange(int32_t length, const void* data, int32_t& replyLength, void* reply) {
-  ZT_TRY(RawSendReceive(length, data, replyLength, reply));
+// The driver cuts a reply to the room that it is given. It is offered all of FrameBuffer, so that its count tells how
+// long the reply is, and the operation itself tells a host whose room is short.
+Result BoardUnit::BufferExchange(int32_t length, const void* data, int32_t& replyLength) {
+  if (replyLength > 0) replyLength = static_cast<int32_t>(BufferSize());
+  return RawSendReceive(length, data, replyLength, FrameBuffer.data());
+}
+
+Result BoardUnit::SpecialUnitDataExchange(int32_t length, const void* data, int32_t& replyLength, void* /*reply*/) {
+  ZT_TRY(BufferExchange(length, data, replyLength));
   return EncryptedResponseCheck(*this);
+}
+
+// A board's reply carries no sum.
+Result BoardUnit::GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength, void* /*reply*/) {
+  return BufferExchange(length, data, replyLength);
 }
 
 Result BoardUnit::RecordExchange(const Writer& record, uint32_t replyDataSize, Result endCodeBase) {

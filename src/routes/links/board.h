@@ -1,5 +1,5 @@
 // A board in the computer, whose driver is the PORT module. A frame is a header and a command area and nothing else.
-// The driver pairs replies with requests and does its own retries, and the count that it returns means nothing.
+// The driver pairs replies with requests and does its own retries. Its count ends a reply only where nothing else can.
 #pragma once
 
 #include "protocol/main/main_unit.h"
@@ -32,6 +32,7 @@ class BoardUnit : public MainUnit {
   ZT_REDIRECT(SendReceiveOnceRenegotiate, 2, this->SendReceive)
   Result RawSendReceive(int32_t length, const void* data, int32_t& replyLength, void* reply) override;
   Result SpecialUnitDataExchange(int32_t length, const void* data, int32_t& replyLength, void* reply) override;
+  Result GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength, void* reply) override;
 
  protected:
   // Ends a finisher, in the place of StampAndClose.
@@ -40,6 +41,8 @@ class BoardUnit : public MainUnit {
   // Sends the first `length` bytes of FrameBuffer, and takes a reply of at most `room` bytes into it.
   Result DriverSend(uint32_t length);
   Result DriverReceive(uint32_t room);
+  // Sends `length` bytes of `data`, and takes the reply, if one is asked for, into FrameBuffer.
+  Result BufferExchange(int32_t length, const void* data, int32_t& replyLength);
 
   // A record for the board itself has no header: it is a command, four zeros and data; its reply has an end code
   // behind the same six bytes, and then its data.
