@@ -25,9 +25,7 @@ TEST_F(GeneralRelay, TheRequestTypeLeadsTheData) {
                {"EtherPlcTnToVnKR", false},
                {"EtherPlcTnToVRU1", false},
                {"EtherDirectPlcTnToVnHK", false},
-               {"EtherDirectPlcTnToVnZ", false},
-               {"EtherPlcTnToVF", false},
-               {"EtherDirectPlcTnToVF", false}};
+               {"EtherDirectPlcTnToVnZ", false}};
   for (const auto& [route, numbered] : cases) {
     SCOPED_TRACE(route);
     Reset();

@@ -99,7 +99,8 @@ TEST_F(Usb, ARequestIsOneUndoubledMessage) {
 
 TEST_F(Usb, AHostsRelayedDataIsUndoubledOnEveryRoute) {
   for (const std::string_view route : AllRoutes()) {
-    if (!route.starts_with("Usb")) continue;
+    // A VF controller's replies carry its access trailer.
+    if (!route.starts_with("Usb") || route.ends_with("VF")) continue;
     SCOPED_TRACE(route);
     Reset();
     Start(route);

@@ -38,21 +38,6 @@ TEST_F(VFLinks, EveryRouteSendsTheFooterAndChecksTheReply) {
   }
 }
 
-// A host's relayed reply is checked as every other reply is, and its trailer is not the host's data.
-TEST_F(VFLinks, ARelayedReplyIsCheckedAndLosesItsTrailer) {
-  for (const char* route : Routes) {
-    SCOPED_TRACE(route);
-    Reset();
-    Start(route);
-    SetRequestType(Unit, 0x14, 0x56);
-    On("14 56 ...").Reply("01 10 03");
-    EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "aa", 3), Success);
-    EXPECT_EQ(Received, "01 10 03");
-    Header().Calls.FailAlways("CheckPacketCRC", standin::PacketCheckFailed);
-    EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "aa", 3), standin::PacketCheckFailed);
-  }
-}
-
 TEST_F(VFLinks, AnOddRequestIsPaddedAndItsMarkStays) {
   Start("SerialPlcTnToVF");
   EXPECT_EQ(Footer(), Like("c0 00 00*44"));

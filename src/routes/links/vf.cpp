@@ -74,19 +74,6 @@ void LinkRecover(MainUnit& unit) {
 
 }  // namespace
 
-// A refusal, or a reply too short to hold an end code, is left to the relay to judge.
-Result RelayTrailerTake(MainUnit& unit, bool everyReplyChecked, int32_t& replyLength) {
-  uint32_t kindOffset = 0;
-  ZT_TRY(KindOffsetGet(unit, kindOffset));
-  const uint32_t frameEnd = unit.ReplyEnd;
-  if (frameEnd < kindOffset + field::KindHeadSize || KindEndCode(unit, kindOffset) != 0) return Success;
-  if (!everyReplyChecked && unit.AccessFooter.ApFooterFlags == 0) return Success;
-
-  ZT_TRY(APFooterCheck(unit));
-  replyLength -= static_cast<int32_t>(frameEnd - unit.ReplyEnd);
-  return Success;
-}
-
 Result FrameFinishVF(MainUnit& unit, const RequestArea& area, uint32_t& frameLength) {
   RequestArea grown = area;
   ZT_TRY(FrameEncloseVF(unit, grown));
@@ -107,12 +94,6 @@ Result ZTCommunicationUNITSerialPlcVF::SendReceiveOnce(uint32_t replyOffset, uin
 
 Result ZTCommunicationUNITSerialPlcVF::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
   return UnlessCancelled(*this, DleFrameTries(*this, LinkRecover<model::VSeriesChallenges>, replyOffset, frameLength));
-}
-
-Result ZTCommunicationUNITSerialPlcVF::GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength,
-                                                         void* /*reply*/) {
-  return RelayReplyCheckVF(*this, false, replyLength,
-                           [&](void* frame) { return Base::GeneralReplyCheck(length, data, replyLength, frame); });
 }
 
 Result ZTCommunicationUNITSerialPlcTnToVF::Open(OpenParameter* parameter) {
@@ -158,12 +139,6 @@ Result ZTCommunicationUNITUsbPlcTnToVF::SendReceiveOnce(uint32_t replyOffset, ui
 
 Result ZTCommunicationUNITUsbPlcTnToVF::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
   return UnlessCancelled(*this, Tries(replyOffset, frameLength));
-}
-
-Result ZTCommunicationUNITUsbPlcTnToVF::GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength,
-                                                          void* /*reply*/) {
-  return RelayReplyCheckVF(*this, false, replyLength,
-                           [&](void* frame) { return Base::GeneralReplyCheck(length, data, replyLength, frame); });
 }
 
 }  // namespace ztunit

@@ -16,19 +16,6 @@ Result FrameFinishVF(MainUnit& unit, const RequestArea& area, uint32_t& frameLen
 // The serial SendReceive at a T-series station, which renews the line whatever is at its other end.
 Result SendReceiveTnToVF(MainUnit& unit, uint32_t replyOffset, uint32_t frameLength);
 
-// After `exchange` has brought a host's relayed reply: the reply is checked when its link checks every other reply that
-// ends well, and the received length then ends in front of the footer's trailer, which is not the host's data.
-Result RelayTrailerTake(MainUnit& unit, bool everyReplyChecked, int32_t& replyLength);
-
-// The trailer takes room that the host has not counted, so `exchange(frame)` may fill FrameBuffer, and the relay itself
-// tells a host whose room is short.
-template <class Exchange>
-Result RelayReplyCheckVF(MainUnit& unit, bool everyReplyChecked, int32_t& replyLength, Exchange exchange) {
-  if (replyLength > 0) replyLength = static_cast<int32_t>(unit.BufferSize());
-  ZT_TRY(exchange(unit.FrameBuffer.data()));
-  return RelayTrailerTake(unit, everyReplyChecked, replyLength);
-}
-
 // The serial port of a V-series station, and the base of the other serial links.
 class ZTCommunicationUNITSerialPlcVF : public VFOperationSet<MainUnit> {
  public:
@@ -39,7 +26,6 @@ class ZTCommunicationUNITSerialPlcVF : public VFOperationSet<MainUnit> {
   ZT_FORWARD(FrameFinish, 2, FrameFinishVF)
   Result SendReceive(uint32_t replyOffset, uint32_t frameLength) override;
   Result SendReceiveOnce(uint32_t replyOffset, uint32_t frameLength) override;
-  Result GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength, void* reply) override;
 };
 
 class ZTCommunicationUNITSerialPlcTnToVF : public ZTCommunicationUNITSerialPlcVF {
@@ -91,7 +77,6 @@ class ZTCommunicationUNITUsbPlcTnToVF : public VFOperationSet<ZTCommunicationUNI
   ZT_FORWARD(FrameFinish, 2, FrameFinishVF)
   Result SendReceive(uint32_t replyOffset, uint32_t frameLength) override;
   Result SendReceiveOnce(uint32_t replyOffset, uint32_t frameLength) override;
-  Result GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength, void* reply) override;
 
  protected:
   Result Identify(const LinkCheckReply& link) override;
@@ -115,11 +100,6 @@ class EtherVFLink : public Base {
     ZT_TRY(FrameEncloseVF(*this, grown));
     frameLength = grown.End();
     return Success;
-  }
-
-  Result GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength, void* /*reply*/) override {
-    return RelayReplyCheckVF(*this, true, replyLength,
-                             [&](void* frame) { return Base::GeneralReplyCheck(length, data, replyLength, frame); });
   }
 };
 
