@@ -56,10 +56,11 @@ class PairTest : public ProgramsTest {
 };
 
 // Stations 4 and 5 of network 2 are the pair's two systems and each other's partners, so that from station 5 the
-// number 1023 reaches `Other`, the system of side 976, and 980 reaches Plc().
+// number 1023 reaches `Other`, the system of side 976, and 980 reaches Plc(). Another `partner` half, network and
+// station, can name station 4 as the partner of itself.
 class PairFailovers : public PairTest {
  protected:
-  void StartOnTwoStations(std::string_view route, uint16_t destination = 976) {
+  void StartOnTwoStations(std::string_view route, uint16_t destination = 976, std::string_view partner = "02 05") {
     Parameter.NetworkNumber = 2;
     Parameter.StationNumber = 4;
     Parameter.ModuleIoNumber = destination;
@@ -73,7 +74,7 @@ class PairFailovers : public PairTest {
       return toOther ? Other : Plc();
     };
     TransientPathRecord paths{};
-    const ByteVector pair = Hex("01 00 02 00 00 00 | 01 01 | 00*4 02 04 00*4 | 00*4 02 05 00*4");
+    const ByteVector pair = Hex("01 00 02 00 00 00 | 01 01 | 00*4 02 04 00*4 | 00*4 " + std::string(partner) + " 00*4");
     std::copy(pair.begin(), pair.end(), paths.Bytes);
     ASSERT_EQ(TransientPathInformationSet(Unit, paths), Success);
     ASSERT_EQ(RedundantAttributeSet(Unit, 0, 0), Success);

@@ -383,6 +383,48 @@ TEST_F(PairFailovers, AfterASwitchEachSystemStillGetsItsOwnHalfOnce) {
   }
 }
 
+// A table that pairs station 4 with station 4 of another network, or with itself, leaves the unit where it is: the
+// request that failed goes once more, to the same system, on every route.
+TEST_F(PairFailovers, APartnerOnTheSameStationIsNoSwitch) {
+  const ByteVector others = Hex("'OTHER'");
+  for (const char* route : {"SerialPlcTnToVnKR", "EtherPlcTnToVnKR", "EtherHmiTnToVnKR"}) {
+    for (const char* partner : {"03 04", "02 04"}) {
+      for (const bool secondHalf : {false, true}) {
+        SCOPED_TRACE(std::string(route) + ", partner " + partner + (secondHalf ? ", B's half" : ", A's half"));
+        Reset();
+        StartOnTwoStations(route, 976, partner);
+        Other.Drives.Put(0, "MAIN.VPG", ProgramImage(Steps, 40));
+        Lose("18 22", secondHalf);
+        EXPECT_EQ(FileDelete(Unit, 0, "MAIN", FILE_TYPE_VPG), Success);
+        EXPECT_EQ(Reached("18 22"), "18 22 A, 18 22 B");
+        EXPECT_EQ(Failure(), Half(0, 0));
+        EXPECT_EQ(Other.Drives.Find(0, "MAIN.VPG"), nullptr);
+        EXPECT_EQ(Drives().Find(0, "MAIN.VPG"), nullptr);
+
+        EXPECT_EQ(WordWrite(7), Success);
+        EXPECT_EQ(Other.Devices.Get("D0", 1), Words{7});
+        EXPECT_EQ(Plc().Devices.Get("D0", 1), Words{7});
+        EXPECT_EQ(Commands().back().To, (standin::Destination{2, 4, Connected})) << "the unit stays on station 4";
+      }
+
+      SCOPED_TRACE(std::string(route) + ", partner " + partner + ", a read of side 976");
+      Reset();
+      StartOnTwoStations(route, 976, partner);
+      ASSERT_EQ(RedundantAttributeSet(Unit, 2, 0), Success) << "one system at a time";
+      Other.Drives.Put(0, "NOTE.VCD", others);
+      Plc().Drives.Put(0, "NOTE.VCD", Hex("'OWN..'"));
+      Expect("18 11 ...").To(2, 4, NotConnected).EndCode(0xC059);
+      ByteVector read(5);
+      uint32_t size = 5;
+      EXPECT_EQ(FileRead(Unit, 0, "NOTE", FILE_TYPE_VCD, &size, read.data()), Success);
+      EXPECT_EQ(read, others);
+      EXPECT_EQ(Reached("18").find(" B"), std::string::npos) << Reached("18");
+      EXPECT_EQ(WordRead(), Success);
+      EXPECT_EQ(Commands().back().To, (standin::Destination{2, 4, 976})) << "the unit stays on station 4";
+    }
+  }
+}
+
 TEST_F(PairFailovers, BehindARelayTheHalfThatCannotBeReaddressedFails) {
   const ByteVector image = ProgramImage(Steps, 40);
   // A failed change is withdrawn from both systems, with another 17 01.

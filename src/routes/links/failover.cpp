@@ -24,15 +24,16 @@ bool Failover::IsDue(Result result, bool (*isLineLoss)(Result)) const {
   return isLineLoss(result) || EndCodeMatch(result, EndCode::Busy);
 }
 
-bool Failover::Switch() {
+Failover::Station Failover::Switch() {
   const std::optional<uint8_t> partner = RouteTableLookup(unit_);
-  if (!partner) return false;
+  if (!partner) return Station::NoPartner;
+  const bool moves = *partner != unit_.Target.StationNumber;
   unit_.Target.StationNumber = *partner;
-  ++unit_.Pair.Switches;
+  if (moves) ++unit_.Pair.Switches;
   PutBack();
   unit_.HeaderProxy.HeaderChangeDS(*partner, unit_.FrameBuffer.data());
   Keep();
-  return true;
+  return moves ? Station::Partner : Station::Kept;
 }
 
 void Failover::Keep() {

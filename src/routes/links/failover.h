@@ -31,15 +31,22 @@ class Failover {
   // Whether the host wants a failover and the result calls for one.
   bool IsDue(Result result, bool (*isLineLoss)(Result)) const;
 
-  // Moves the unit to the partner station for good and writes that into the request's header. False without a partner.
-  bool Switch();
+  // Where the partner lookup leaves the unit. Only the station number is taken from the tables, so a table that
+  // names the unit's own station beside another network's, or in both halves, keeps it where it is.
+  enum class Station { NoPartner, Kept, Partner };
+
+  // Moves the unit to the partner station for good and writes that into the request's header. Only a move to
+  // another station is a failover: it is counted, and swaps the meaning of the numbers 1023 and 980.
+  Station Switch();
 
   // After a first `result`: where a failover is due, finishes the request anew for the partner and runs
   // `exchange(frameLength)`. Only an ordinary request can be finished again, and one meant for a system of the pair
   // only where it can still be sent to that system.
   template <class Exchange>
   Result Try(Result result, bool (*isLineLoss)(Result), Exchange exchange) {
-    if (!pending_.Kept || !IsDue(result, isLineLoss) || !Switch() || !SystemReaddress(unit_)) return result;
+    if (!pending_.Kept || !IsDue(result, isLineLoss)) return result;
+    const Station station = Switch();
+    if (station == Station::NoPartner || (station == Station::Partner && !SystemReaddress(unit_))) return result;
     ZT_TRY(FinishAgain());
     return exchange(frameLength_);
   }

@@ -6,19 +6,20 @@
 
 namespace ztunit {
 
-// The request is not finished again, so it keeps its serial number. Without a partner the same station gets it. Nor
-// can it be readdressed, so one meant for a system of the pair, whose number reaches the other system from the
-// partner's station, is not sent there; the requests behind it are addressed anew.
+// The request is not finished again, so it keeps its serial number. Without a partner, or with a partner on the same
+// station, the same station gets it. Nor can it be readdressed, so one meant for a system of the pair, whose number
+// reaches the other system from the partner's station, is not sent there; the requests behind it are addressed anew.
 Result ZTCommunicationUNITEtherHmiTnToVnKR::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
   constexpr uint32_t RecoveryPause = 500;
   const auto exchange = [&](uint32_t length) { return Base::SendReceive(replyOffset, length); };
   Failover failover(*this, frameLength);
   const Result result = failover.WhileBusy(exchange);
   if (!failover.IsDue(result, IsHmiLineLoss)) return result;
-  if (!failover.Switch()) {
+  const Failover::Station station = failover.Switch();
+  if (station == Failover::Station::NoPartner) {
     failover.PutBack();
     platform::Sleep(RecoveryPause);
-  } else if (Pair.SystemBound) {
+  } else if (station == Failover::Station::Partner && Pair.SystemBound) {
     SystemReaddress(*this);
     return result;
   }
