@@ -26,9 +26,12 @@ struct StatusRecord {
 
   UnitStatus Read() const { return {sizeof(UnitStatus), StatusValue, Progress}; }
 
+  // Whether an announcement would count: progress is on, and no outer operation has announced its requests.
+  bool Expects() const { return ProgressMode && ProgressTotal == 0; }
+
   // Announces an operation's requests, unless an outer operation has announced its own.
   void Expect(uint32_t requests) {
-    if (ProgressMode && ProgressTotal == 0) ProgressTotal = requests;
+    if (Expects()) ProgressTotal = requests;
   }
 
   // Counts requests as done.

@@ -71,6 +71,30 @@ TEST_F(PairWrites, ProgressIsFullOnlyAfterTheLastRequestOfARunOfFourWordPoints) 
   }
 }
 
+// Each system's write converts the name. Counting its requests takes one conversion more, but only while the
+// progress has no total yet: not when an outer operation has counted them, nor for a second write.
+TEST_F(PairWrites, ADeviceNameIsConvertedOnceMoreOnlyToCountTheRequests) {
+  StartPair();
+  const auto conversions = [&] {
+    const Lines calls = Cpu().Calls.Take({"DeviceConvert"});
+    return std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.ends_with(" D0"); });
+  };
+  StatusInitialize(Unit, 0);
+  conversions();
+  EXPECT_EQ(WordWrite(7), Success);
+  EXPECT_EQ(conversions(), 3);
+  EXPECT_EQ(Progress(), 100u);
+  EXPECT_EQ(WordWrite(7), Success);
+  EXPECT_EQ(conversions(), 2);
+
+  const DeviceMemoryEntry run{{"D0"}, 1};
+  const uint16_t word = 7;
+  StatusInitialize(Unit, 0);
+  EXPECT_EQ(DeviceMemoryWrite(Unit, 1, &run, &word), Success);
+  EXPECT_EQ(conversions(), 3);
+  EXPECT_EQ(Progress(), 100u);
+}
+
 TEST_F(PairWrites, TheAttributeAndTheModeSayWhetherBothAreWritten) {
   const struct {
     uint32_t Attribute;

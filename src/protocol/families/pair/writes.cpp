@@ -26,7 +26,7 @@ Result RunsAnnounce(MainUnit& unit, std::span<const DeviceMemoryEntry> entries) 
 // Each run goes to both systems before the next one.
 Result DeviceMemoryWriteVnKR(MainUnit& unit, int32_t count, const DeviceMemoryEntry* entries, const uint16_t* data) {
   const std::span runs(entries, std::max(count, 0));
-  if (unit.Status.ProgressMode && unit.Status.ProgressTotal == 0) ZT_TRY(RunsAnnounce(unit, runs));
+  if (unit.Status.Expects()) ZT_TRY(RunsAnnounce(unit, runs));
   bool isPair = false;
   ZT_TRY(RedundantSystemInformationGet(unit, isPair));
   if (isPair) unit.Status.ProgressTotal *= 2;
@@ -42,10 +42,11 @@ Result DeviceMemoryWriteVnKR(MainUnit& unit, int32_t count, const DeviceMemoryEn
 
 Result DeviceWriteVnKR(MainUnit& unit, const ZtString* name, int32_t count, int32_t* points, const uint16_t* data) {
   // A name that does not convert fails in the write itself.
-  DeviceRun run;
-  int32_t converted = count;
-  const uint32_t requests =
-      DeviceConvertCall(unit, name, &converted, run) == Success ? RunRequests(unit, run, count) : 0;
+  const auto requests = [&]() -> uint32_t {
+    DeviceRun run;
+    int32_t converted = count;
+    return DeviceConvertCall(unit, name, &converted, run) == Success ? RunRequests(unit, run, count) : 0;
+  };
   return LongWrite(unit, Resolve::Nothing, requests,
                    [&] { return unit.MainUnit::DeviceWrite(name, count, points, data); });
 }

@@ -1,6 +1,8 @@
 // How the ordinary writes reach both systems of a pair. Nothing is undone on a system that has taken its write.
 #pragma once
 
+#include <concepts>
+
 #include "protocol/families/pair/systems.h"
 #include "protocol/scopes.h"
 
@@ -17,13 +19,19 @@ Result WriteDispatch(MainUnit& unit, Resolve resolve, Body body, PairBody onPair
   return result;
 }
 
-// A write that counts its own requests, `requests` on each system.
-template <class Body>
-Result LongWrite(MainUnit& unit, Resolve resolve, uint32_t requests, Body body) {
+// A write that counts its own requests, `requests()` on each system. They are counted only where the progress takes
+// the count, as counting may cost a conversion of its own.
+template <std::invocable Requests, class Body>
+Result LongWrite(MainUnit& unit, Resolve resolve, Requests requests, Body body) {
   return WriteDispatch(unit, resolve, body, [&](PairWrite& pair) {
-    unit.Status.Expect(2 * requests);
+    if (unit.Status.Expects()) unit.Status.Expect(2 * requests());
     return pair.InTurn([&](size_t) { return body(); });
   });
+}
+template <class Body>
+Result LongWrite(MainUnit& unit, Resolve resolve, uint32_t requests, Body body) {
+  return LongWrite(
+      unit, resolve, [requests] { return requests; }, body);
 }
 
 // A write that counts as half of the progress on each system.
