@@ -41,8 +41,9 @@ enum { ZT_TRANSIENT_PATH_MAX = 4 };
 /* `pairTest` says when writes go to both systems: 0 while they run as a pair, 1 also while they are separated, 2 (the
    default) never. `noFailover` 0 lets a failed request to 976-979 move the unit to the partner station; the request is
    sent again there to the same system. Through a relaying device over Ethernet, which cannot readdress it, a request
-   meant for one system fails instead, and the unit stays at the partner. The second form also keeps a count, 0 or
-   more, which has no effect. */
+   meant for one system fails instead, and the unit stays at the partner. The partner is found by its station number
+   alone: where the tables name the unit's own station number, the request is sent again to the same station as it
+   was. The second form also keeps a count, 0 or more, which has no effect. */
 ZT_API ZtResult RedundantAttributeSet(ZtUnit* unit, uint32_t pairTest, uint32_t noFailover);
 ZT_API ZtResult RedundantAttributeSet2(ZtUnit* unit, uint32_t pairTest, uint32_t noFailover, int32_t count);
 
