@@ -411,7 +411,8 @@ TEST_F(PairFailovers, AfterASwitchEachSystemStillGetsItsOwnHalfOnce) {
 // request that failed goes once more, to the same system, on every route.
 TEST_F(PairFailovers, APartnerOnTheSameStationIsNoSwitch) {
   const ByteVector others = Hex("'OTHER'");
-  for (const char* route : {"SerialPlcTnToVnKR", "EtherPlcTnToVnKR", "EtherHmiTnToVnKR"}) {
+  for (const std::string_view route : AllRoutes()) {
+    if (!route.ends_with("VnKR")) continue;
     for (const char* partner : {"03 04", "02 04"}) {
       for (const bool secondHalf : {false, true}) {
         SCOPED_TRACE(std::string(route) + ", partner " + partner + (secondHalf ? ", B's half" : ", A's half"));
