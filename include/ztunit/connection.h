@@ -6,7 +6,9 @@
 
 #pragma pack(push, 1)
 
-/* The route and the line. The whole record goes on to the PORT module, which may read the reserved members. */
+/* The route and the line. The whole record goes on to the PORT module, which may read any member, the reserved ones
+   too: the unit itself reads none that names a port, a board or a driver's connection, so that is the PORT module's
+   rule. */
 typedef struct OpenParameter {
   uint32_t Reserved0;
   uint32_t NetworkNumber;       /* of the target; 0 is the network of the connected station */
@@ -15,19 +17,25 @@ typedef struct OpenParameter {
   uint32_t EtherStationNumber;  /* of the Ethernet module */
   uint32_t ModuleIoNumber;      /* 0x3FF the station's CPU, 0x3E0-0x3E3 CPU 1 to 4, 976-980 a redundant pair */
   uint32_t DeviceCheckOption;   /* passed to the CPU module's device-check tables */
-  uint32_t TargetType;          /* the host's code for the target CPU or link */
+  uint32_t TargetType;          /* the host's code for the target CPU or link; a relaying device's serial routes write
+                                   its controller's here */
   uint32_t Reserved32;
-  uint32_t ConnectionType; /* 8 connects around each exchange; 5 is a stream whose replies carry their length */
-  uint32_t ConnectionNumber;
-  uint32_t BaudRate;
-  uint32_t CommControl1; /* four line settings, of which the low bytes count */
+  uint32_t ConnectionType;   /* Ethernet: 8 connects around each exchange; 5 is a stream whose replies carry their
+                                length. A relaying device's serial routes write its kind here. 0 on a line and on USB */
+  uint32_t ConnectionNumber; /* for the PORT module; the unit reads it only to name an Xnetk board's channel mutexes */
+  uint32_t BaudRate;     /* serial lines, in bit/s: the PORT module opens the line at it, and the unit agrees no higher
+                            speed with the station; 9,600, 19,200, 38,400, 57,600 or 115,200. Not read on USB and boards */
+  uint32_t CommControl1; /* serial lines: four line settings, which mean what the PORT module says. When the unit sets
+                            the line's speed itself, it passes their low bytes along to ChangeCommControl */
   uint32_t CommControl2;
   uint32_t CommControl3;
   uint32_t CommControl4;
-  const char* HostName; /* name or dotted address, at most 1,040 characters */
+  const char* HostName; /* Ethernet: name or dotted address, at most 1,040 characters. The unit does not read it on
+                           lines and USB */
   uint32_t Reserved68;
-  uint32_t TimeOut;    /* milliseconds */
-  uint32_t BufferSize; /* written by Open */
+  uint32_t TimeOut;    /* milliseconds that a reply may take */
+  uint32_t BufferSize; /* need not be set: Open writes the unit's buffer size here, but on USB, the serial modules and
+                          the relaying devices into its own copy of the record */
   uint32_t Reserved80;
   uint32_t Reserved84;
   uint32_t EtherNetworkNumber; /* of the Ethernet module */

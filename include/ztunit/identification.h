@@ -39,7 +39,9 @@ ZT_API ZtResult OpenInitial(ZtUnit* unit, OpenInitialRecord* record, uint32_t mo
 ZT_API ZtResult OpenStatusRead(ZtUnit* unit, OpenStatusRecord* record);
 ZT_API ZtResult OpenStatusWrite(ZtUnit* unit, const OpenStatusRecord* record);
 
-/* Reads the controller's type code and its model name (ZtModelNameSize bytes). `option` is 0 or 1. */
+/* Reads the controller's type code and its model name (ZtModelNameSize bytes). `option`, 0 or 1, goes to the
+   controller in one byte. Only the VnY routes, EtherPlcTnToVnY and EtherDirectPlcTnToVnY, refuse another value, with
+   UNIT_E_MODEL_READ_OPTION. */
 ZT_API ZtResult Confirmation(ZtUnit* unit, uint32_t option, uint32_t* cpuType, char* modelName);
 
 /* Also reads the model's word list, of up to 255 words; `words` may be null. Routes without one leave both alone. */

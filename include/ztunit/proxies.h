@@ -44,6 +44,16 @@ ZT_PIN_OFFSET(ZTPortModuleProxy, EntryCache, 8);
 
 #pragma pack(pop)
 
+/* The static library is MinGW's. A host of another toolchain fills a zeroed proxy itself, as the loader does. Under
+   HKEY_LOCAL_MACHINE\SOFTWARE\ORVANTIC\KorvenZentraq\Communication the key CPU\<id1>\<id2>\<id3>,
+   HEADER\<id1>\<id2>\<id3> or PORT\<id>, each id as four upper-case hexadecimal digits, holds two texts: "DLL NAME",
+   the library's file name, and "Class NAME", its creator entry, void* Creator(void) in the C calling convention.
+     Module        LoadLibraryA of the directory joined with "DLL NAME": the unit finds the entries in it by name
+     ModuleObject  what the creator returns; null is a failure
+     EntryCache    all null; the unit binds each entry at its first call
+   To unload it, call the PORT module's Close(object) first, then DeleteCPU, DeleteHEADER or DeletePORT(object), then
+   FreeLibrary, and zero the proxy again. */
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -1,4 +1,6 @@
-/* Result codes. 0 is success; codes of the registry and of the sibling modules pass through unchanged. */
+/* Result codes. 0 is success; codes of the registry and of the sibling modules pass through unchanged. A sibling
+   module's own codes share the range of the unit's and may even equal one of them; a code that this file does not
+   list is a sibling module's or the registry's. */
 #ifndef ZTUNIT_RESULTS_H
 #define ZTUNIT_RESULTS_H
 
@@ -138,7 +140,7 @@
 #define UNIT_E_RANDOM_MODE 0x01802033u
 /* SFC program write refused in the CPU's present state. */
 #define UNIT_E_SFC_WRITE_STATE 0x01802036u
-/* CPU model read option not 0 or 1. */
+/* CPU model read option not 0 or 1 (only the VnY routes check it). */
 #define UNIT_E_MODEL_READ_OPTION 0x0180203Au
 /* Network-test sub-mode not 0 to 2. */
 #define UNIT_E_NETWORK_TEST_MODE 0x0180203Bu

@@ -8,8 +8,9 @@
 
 namespace ztunit::standin {
 
-// What the CPU stand-in answers for a name that it does not know.
-constexpr Result UnknownDevice = 0x01801001;
+// What the CPU stand-in answers for a name that it does not know. Like every code of a sibling module's own, it reaches
+// the host as it is, so it stays clear of the unit's codes.
+constexpr Result UnknownDevice = 0x01803001;
 
 // The object of the CPU stand-in. It converts the names of common/devices.h; the sequence data of a point is its batch
 // descriptor.

@@ -8,6 +8,9 @@ namespace ztunit::standin {
 
 // What CheckPacketCRC answers for a wrong sum.
 constexpr Result PacketCheckFailed = 0x01804001;
+// What the entries that write a header answer for a record of a link that the stand-in does not serve, such as one of
+// another medium.
+constexpr Result ForeignRecord = 0x01804002;
 
 // The object of the HEADER stand-in; common/link.h shows its frames.
 struct HeaderStandin {

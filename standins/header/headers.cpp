@@ -11,7 +11,7 @@
 namespace ztunit::standin {
 namespace {
 
-constexpr uint8_t ReplyExpected = 0x1C;
+constexpr uint8_t ReplyExpected = 0x1C, NoReplyExpected = ReplyExpected | NoReplyFlag;
 
 struct HeaderFields {
   uint8_t* Frame = nullptr;
@@ -47,9 +47,25 @@ struct RecordTail {
   std::string_view Ethernet;
 };
 
+// Where an Ethernet record has its frame kind, the record of the serial, USB and board links has the second byte of its
+// first value, which is at most 0xFF: a 0. Of the Ethernet records only the network test's has kind 0, and then 1 as
+// its third value. So the kind tells a record of another medium before one of its pointers is followed. Only the
+// compatible layer's HeaderMake, whose Ethernet record has no kind, goes unchecked.
+bool HoldsFrameKind(const void* parameter, Form form) {
+  const auto* record = static_cast<const uint8_t*>(parameter);
+  constexpr size_t KindAt = 1 + sizeof(void*) + 4 + sizeof(void*);  // behind the sequence, route, length and frame
+  if (form == Form::NetworkTest) return record[KindAt] == 0 && record[KindAt + 3] == 1;
+  return record[KindAt] == ReplyExpected || record[KindAt] == NoReplyExpected;
+}
+
+Result Refuse(HeaderStandin& header, const char* entry) {
+  return FirstFailure(header.Calls.Record(entry, {}, "refused"), ForeignRecord);
+}
+
 Result HeaderMakeFrom(HeaderStandin& header, const char* entry, const void* parameter, Form form, RecordTail tail,
                       bool relayed = true) {
   const bool ethernet = header.Serves.Over == Medium::Ethernet;
+  if (ethernet && !tail.Ethernet.empty() && !HoldsFrameKind(parameter, form)) return Refuse(header, entry);
   RecordReader record(parameter);
   HeaderFields fields{.Kind = form};
   if (ethernet) fields.Sequence = record.Take<uint8_t>();
@@ -136,7 +152,9 @@ STANDIN_ENTRY Result HeaderMakeConnectVn(HeaderStandin* header, const void* para
   return HeaderMakeFrom(*header, __func__, parameter, Form::Plain, {"K", "K"});
 }
 
+// A relaying device's header has no Ethernet form.
 STANDIN_ENTRY Result HmiHeaderMake(HeaderStandin* header, const void* parameter) {
+  if (header->Serves.Over == Medium::Ethernet) return Refuse(*header, __func__);
   return HeaderMakeFrom(*header, __func__, parameter, Form::Hmi, {"", ""});
 }
 
