@@ -30,6 +30,12 @@ void TailWrite(const Link& link, const CommandPlace& place, size_t start, ByteVi
   StoreU16(frame, link.EnvelopeSize() - 2, frame.size() - link.EnvelopeSize());
 }
 
+uint8_t EntryCount(const void* list) {
+  RecordReader record(list);
+  const CommandPlace place(record);
+  return record.Take<uint8_t>();
+}
+
 Result EntriesAdd(HeaderStandin& header, const void* list, bool aligned) {
   RecordReader record(list);
   const CommandPlace place(record);
@@ -67,9 +73,16 @@ Result AccessFooterWrite(const Link& link, const void* parameter) {
 
 }  // namespace
 
+// A unit puts at most a user name and a password behind a request. A list of more is the access footer's record, of a
+// link that the stand-in was not told of, which holds flags where the list has its count.
 STANDIN_ENTRY Result APFooterMake(HeaderStandin* header, const void* parameter) {
+  constexpr uint8_t MostCredentials = 2;
+  if (header->Serves.AccessFooter) {
+    ZT_TRY(header->Calls.Record(__func__));
+    return AccessFooterWrite(header->Serves, parameter);
+  }
+  if (EntryCount(parameter) > MostCredentials) return Refuse(*header, __func__);
   ZT_TRY(header->Calls.Record(__func__));
-  if (header->Serves.AccessFooter) return AccessFooterWrite(header->Serves, parameter);
   return EntriesAdd(*header, parameter, false);
 }
 

@@ -8,8 +8,8 @@ namespace ztunit::standin {
 
 // What CheckPacketCRC answers for a wrong sum.
 constexpr Result PacketCheckFailed = 0x01804001;
-// What the entries that write a header answer for a record of a link that the stand-in does not serve, such as one of
-// another medium.
+// What the entries that write a header or a footer answer for a record of a link that the stand-in does not serve, such
+// as one of another medium.
 constexpr Result ForeignRecord = 0x01804002;
 
 // The object of the HEADER stand-in; common/link.h shows its frames.
@@ -20,5 +20,8 @@ struct HeaderStandin {
   OpenParameter LastRoute{};  // the open record as the last header call showed it
   uint32_t ExtensionSize = 0;
 };
+
+// Notes the call as refused, and answers ForeignRecord.
+Result Refuse(HeaderStandin& header, const char* entry);
 
 }  // namespace ztunit::standin

@@ -58,10 +58,6 @@ bool HoldsFrameKind(const void* parameter, Form form) {
   return record[KindAt] == ReplyExpected || record[KindAt] == NoReplyExpected;
 }
 
-Result Refuse(HeaderStandin& header, const char* entry) {
-  return FirstFailure(header.Calls.Record(entry, {}, "refused"), ForeignRecord);
-}
-
 Result HeaderMakeFrom(HeaderStandin& header, const char* entry, const void* parameter, Form form, RecordTail tail,
                       bool relayed = true) {
   const bool ethernet = header.Serves.Over == Medium::Ethernet;
@@ -109,6 +105,10 @@ Result FooterWrite(HeaderStandin& header, const char* entry, uint8_t* frame, uin
 }
 
 }  // namespace
+
+Result Refuse(HeaderStandin& header, const char* entry) {
+  return FirstFailure(header.Calls.Record(entry, {}, "refused"), ForeignRecord);
+}
 
 STANDIN_ENTRY HeaderStandin* CreateHEADER() { return new HeaderStandin; }
 STANDIN_ENTRY void DeleteHEADER(HeaderStandin* header) { delete header; }

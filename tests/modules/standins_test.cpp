@@ -7,13 +7,15 @@ namespace {
 
 using Standins = UnitTest;
 
-// The HEADER stand-in serves Ethernet. The records of the other media hold their pointers at other places.
+// The HEADER stand-in serves Ethernet. The records of the other media, and the access footer's, hold their pointers at
+// other places.
 TEST_F(Standins, TheHeaderStandinRefusesTheRecordsOfOtherMedia) {
   uint8_t frame[64] = {};
   const HeaderMakeParameter line{&Parameter, 6, frame, {0x1C}};
   const HeaderMakeParameter lineTest{&Parameter, 6, frame, {7}};
   const EtherHeaderRecord ether{0, &Parameter, 6, frame, 0x1C, {}};
   const EtherHeaderRecord etherTest{0, &Parameter, 6, frame, 0, {7, 7, 1}};
+  const APFooterParameter accessFooter{frame, 6, 6, 0x28, 0, {}, {}, {}};
   const struct {
     HeaderEntry Entry;
     const void* Record;
@@ -23,6 +25,7 @@ TEST_F(Standins, TheHeaderStandinRefusesTheRecordsOfOtherMedia) {
       {HeaderEntryHeaderMakeCCLink, &line, standin::ForeignRecord},
       {HeaderEntryHeaderMakeNetworkTest, &lineTest, standin::ForeignRecord},
       {HeaderEntryHmiHeaderMake, &line, standin::ForeignRecord},
+      {HeaderEntryAPFooterMake, &accessFooter, standin::ForeignRecord},
       {HeaderEntryHeaderMake, &ether, Success},
       {HeaderEntryHeaderMakeCCLink, &ether, Success},
       {HeaderEntryHeaderMakeNetworkTest, &etherTest, Success},
@@ -38,6 +41,14 @@ TEST_F(Standins, TheHeaderStandinRefusesTheRecordsOfOtherMedia) {
   EXPECT_EQ(Open(Unit, &Parameter), UNIT_E_LINE_TIMEOUT);
   EXPECT_EQ(Header().Calls.Take({"HeaderMake"}), Like("HeaderMake refused"));
   EXPECT_FALSE(TakeFaults().empty());
+
+  // Nor does a route to a VF controller get its access footer.
+  Create(CommunicationUNITEtherPlcTnToVF, Link{});
+  ASSERT_EQ(Open(Unit, &Parameter), Success);
+  ASSERT_EQ(Connect(Unit), Success);
+  OpenInitialRecord initial{};
+  EXPECT_EQ(OpenInitial(Unit, &initial, ZtOpenInitialFull), standin::PacketCheckFailed);
+  EXPECT_EQ(Header().Calls.Take({"APFooterMake"}), Like("APFooterMake refused"));
 }
 
 }  // namespace
