@@ -51,8 +51,8 @@ ZT_PIN_OFFSET(ZTPortModuleProxy, EntryCache, 8);
      Module        LoadLibraryA of the directory joined with "DLL NAME": the unit finds the entries in it by name
      ModuleObject  what the creator returns; null is a failure
      EntryCache    all null; the unit binds each entry at its first call
-   To unload it, call the PORT module's Close(object) first, then DeleteCPU, DeleteHEADER or DeletePORT(object), then
-   FreeLibrary, and zero the proxy again. */
+   To unload a proxy: for a PORT proxy, Close(object) first; then DeleteCPU, DeleteHEADER or DeletePORT(object),
+   FreeLibrary(Module), and zero the proxy again. */
 
 #ifdef __cplusplus
 extern "C" {

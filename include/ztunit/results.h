@@ -1,6 +1,6 @@
 /* Result codes. 0 is success; codes of the registry and of the sibling modules pass through unchanged. A sibling
-   module's own codes share the range of the unit's and may even equal one of them; a code that this file does not
-   list is a sibling module's or the registry's. */
+   module's own codes share the range of the unit's and may even equal one of them; a code that is neither listed here
+   nor a controller's end code on one of the ENDCODE_BASE_ values is a sibling module's or the registry's. */
 #ifndef ZTUNIT_RESULTS_H
 #define ZTUNIT_RESULTS_H
 

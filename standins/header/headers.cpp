@@ -50,7 +50,8 @@ struct RecordTail {
 // Where an Ethernet record has its frame kind, the record of the serial, USB and board links has the second byte of its
 // first value, which is at most 0xFF: a 0. Of the Ethernet records only the network test's has kind 0, and then 1 as
 // its third value. So the kind tells a record of another medium before one of its pointers is followed. Only the
-// compatible layer's HeaderMake, whose Ethernet record has no kind, goes unchecked.
+// compatible layer's records escape the check: its HeaderMake's Ethernet record has no kind, and the short record of
+// its network test is read rightly only by a stand-in that is told of that layer.
 bool HoldsFrameKind(const void* parameter, Form form) {
   const auto* record = static_cast<const uint8_t*>(parameter);
   constexpr size_t KindAt = 1 + sizeof(void*) + 4 + sizeof(void*);  // behind the sequence, route, length and frame
