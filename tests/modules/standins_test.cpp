@@ -9,7 +9,7 @@ using Standins = UnitTest;
 
 // The HEADER stand-in serves Ethernet. The records of the other media, and the access footer's, hold their pointers at
 // other places.
-TEST_F(Standins, TheHeaderStandinRefusesTheRecordsOfOtherMedia) {
+TEST_F(Standins, TheHeaderStandinRefusesTheRecordsOfOtherLinks) {
   uint8_t frame[64] = {};
   const HeaderMakeParameter line{&Parameter, 6, frame, {0x1C}};
   const HeaderMakeParameter lineTest{&Parameter, 6, frame, {7}};
