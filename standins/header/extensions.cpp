@@ -77,12 +77,9 @@ Result AccessFooterWrite(const Link& link, const void* parameter) {
 // link that the stand-in was not told of, which holds flags where the list has its count.
 STANDIN_ENTRY Result APFooterMake(HeaderStandin* header, const void* parameter) {
   constexpr uint8_t MostCredentials = 2;
-  if (header->Serves.AccessFooter) {
-    ZT_TRY(header->Calls.Record(__func__));
-    return AccessFooterWrite(header->Serves, parameter);
-  }
-  if (EntryCount(parameter) > MostCredentials) return Refuse(*header, __func__);
+  if (!header->Serves.AccessFooter && EntryCount(parameter) > MostCredentials) return Refuse(*header, __func__);
   ZT_TRY(header->Calls.Record(__func__));
+  if (header->Serves.AccessFooter) return AccessFooterWrite(header->Serves, parameter);
   return EntriesAdd(*header, parameter, false);
 }
 

@@ -13,6 +13,7 @@
 
 namespace {
 
+// A REGEDIT4 string, in which backslashes and quotes are escaped.
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
   for (const char letter : text) {
