@@ -102,6 +102,34 @@ TEST_F(ProgramTransfer, AHeadThatCannotBeTrueIsNotBelieved) {
   }
 }
 
+TEST_F(ProgramTransfer, TheLengthsAtTheHeadAddUpPastSixteenBits) {
+  // The step count follows a first section of 65,500 bytes, at 65,568.
+  ByteVector program(64, 0xFF);
+  StoreU16(program, 0, 64);
+  ByteVector first = SomeBytes(65500);
+  StoreU16(first, 0, 65500);
+  Append(program, first);
+  Append(program, Hex("04 00 bb bb" + Le32(600)));
+  Append(program, Steps);
+  for (const char* route : {CompatRoute, MainRoute, TnRoute}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+    Drives().Put(0, "MAIN.VPG", program);
+    uint32_t size = 0;
+    EXPECT_EQ(ProgramSizeRead(Unit, 0, "MAIN", &size), Success);
+    EXPECT_EQ(size, 2400u);
+    ByteVector read(40);
+    EXPECT_EQ(ProgramRead(Unit, 0, "MAIN", &size, read.data(), 590, 10), Success);
+    EXPECT_EQ(read, StepsAt(590, 10));
+    EXPECT_EQ(ProgramRead(Unit, 0, "MAIN", &size, nullptr, 0, -1), Success);
+    read.resize(size);
+    EXPECT_EQ(ProgramRead(Unit, 0, "MAIN", &size, read.data(), 0, -1), Success);
+    EXPECT_EQ(read, program);
+    EXPECT_TRUE(Drives().Idle());
+  }
+}
+
 TEST_F(ProgramTransfer, SomeCpusGetTheReserveAsZeros) {
   for (const uint32_t option : {33, 34, 70}) {
     Reset();

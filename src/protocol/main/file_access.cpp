@@ -150,7 +150,8 @@ Result FileFieldRead(MainUnit& unit, FileHandle handle, uint32_t offset, uint32_
 
 Result FileHeaderLengthsRead(MainUnit& unit, FileHandle handle, FileHeaderLengths& lengths) {
   lengths = {};
-  uint16_t offset = 0;
+  // The lengths add up past 16 bits in a program with long sections.
+  uint32_t offset = 0;
   for (uint16_t* length : {&lengths.Header, &lengths.First, &lengths.Second}) {
     ZT_TRY(FileFieldRead(unit, handle, offset, *length));
     offset += *length;

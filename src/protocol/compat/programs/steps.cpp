@@ -15,7 +15,8 @@ ProgramStepRecord Advanced(ProgramStepRecord position, uint32_t steps) {
 }  // namespace
 
 Result ProgramSizeGet(CompatUnit& unit, const LocatedFile& file, FileHeaderLengths& lengths) {
-  uint16_t offset = 0;
+  // The lengths add up past 16 bits in a program with long sections.
+  uint32_t offset = 0;
   for (uint16_t* length : {&lengths.Header, &lengths.First, &lengths.Second}) {
     ZT_TRY(FileDataRead(unit, file, offset, RecordBytes(*length)));
     offset += *length;
