@@ -230,5 +230,20 @@ TEST_F(Remote, TheHistoryInMemoryLooksLikeAFileOnBothLayers) {
   }
 }
 
+TEST_F(Remote, AHistoryThatRunsPastItsTableIsRefused) {
+  // The length word is the tenth of twelve.
+  const std::pair<uint16_t, Result> cases[] = {{7, Success}, {8, UNIT_E_REPLY_INVALID}, {0xFFFE, UNIT_E_REPLY_INVALID}};
+  Plc().Tables[21] = Words(12);
+  Start(MainRoute);
+  for (const auto& [length, result] : cases) {
+    SCOPED_TRACE(length);
+    Plc().Tables[21][9] = length;
+    uint32_t size = 0;
+    EXPECT_EQ(BreakdownHistoryRead(Unit, 0, nullptr, &size, nullptr), result);
+    ByteVector image(64 + length);
+    EXPECT_EQ(BreakdownHistoryRead(Unit, 0, nullptr, &size, image.data()), result);
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

@@ -148,6 +148,32 @@ TEST_F(Registrations, ResultsComeFromTheirTables) {
   EXPECT_EQ(size, 64u);
 }
 
+TEST_F(Registrations, AProgramListThatRunsPastItsTableIsRefused) {
+  // A head of 13 words, the last of them the count, and 14 words for each program.
+  const struct {
+    size_t TableWords;
+    uint16_t Count;
+    Result Read;
+  } cases[] = {{13, 0, Success}, {55, 3, Success}, {54, 3, UNIT_E_REPLY_INVALID}};
+  for (const char* route : {"EtherPlcTnToVn", "EtherPlcTnToVnY"}) {
+    for (const auto& row : cases) {
+      SCOPED_TRACE(::testing::Message() << route << " " << row.TableWords);
+      Reset();
+      Words list = SomeWords(row.TableWords);
+      list[12] = row.Count;
+      Plc().Tables[9] = list;
+      Start(route);
+      uint32_t size = 0;
+      EXPECT_EQ(ProgramListDataRead(Unit, &size, nullptr), row.Read);
+      Words read(13 + 14 * row.Count);
+      EXPECT_EQ(ProgramListDataRead(Unit, &size, read.data()), row.Read);
+      if (row.Read == Success) {
+        EXPECT_EQ(read, list);
+      }
+    }
+  }
+}
+
 // Both names fill their fields, so neither has a terminator.
 DeviceOperationEntry FullEntry() {
   DeviceOperationEntry entry{{}, 0x0201, 0x06050403, 0x0A090807, 0x0C0B, {}, 0x31, 0x32, {1, 2, 3, 4, 5, 6, 7, 8}};

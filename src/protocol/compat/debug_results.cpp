@@ -47,7 +47,12 @@ Result CompatUnit::ProgramListDataRead(uint32_t* size, void* buffer) {
   constexpr uint32_t EntryWords = 14;
   uint16_t count = 0;
   ZT_TRY(WorkDeviceDataRead(*this, work_table::ProgramList, HeadWords - 1, RecordBytes(count)));
-  return ListRead(*this, work_table::ProgramList, HeadWords + EntryWords * count, size, buffer);
+  uint32_t tableWords = 0;
+  ZT_TRY(WorkDeviceLengthGet(*this, work_table::ProgramList, tableWords));
+  // The count comes from the controller, and past the table's end lie other tables.
+  const uint32_t words = HeadWords + EntryWords * count;
+  if (words > tableWords) return UNIT_E_REPLY_INVALID;
+  return ListRead(*this, work_table::ProgramList, words, size, buffer);
 }
 
 Result CompatUnit::IntProgramListDataRead(uint32_t* size, void* buffer) {
