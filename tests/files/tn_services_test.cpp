@@ -95,5 +95,24 @@ TEST_F(TnServices, OptionUnitsTakeACountWordAndFortyEightWordsEach) {
   EXPECT_EQ(OptionUnitInformationRead(Unit, &size, data.data()), UNIT_E_SIZE);
 }
 
+TEST_F(TnServices, OptionUnitsThatOneRequestCannotCountAreRefused) {
+  Start(TnRoute);
+  const std::pair<uint16_t, Result> cases[] = {
+      {1365, Success}, {1366, UNIT_E_REPLY_INVALID}, {0xFFFF, UNIT_E_REPLY_INVALID}};
+  for (const auto& [count, result] : cases) {
+    SCOPED_TRACE(count);
+    Expect("0b 05 | 0b 01 00 00 01 00 00 00").Reply(Le16(count)).Times(2);
+    int32_t size = 0;
+    EXPECT_EQ(OptionUnitInformationRead(Unit, &size, nullptr), result);
+    if (result == Success) {
+      EXPECT_EQ(size, 2 * (48 * count + 1));
+    }
+    ByteVector data(200);
+    size = 200;
+    EXPECT_EQ(OptionUnitInformationRead(Unit, &size, data.data()), result == Success ? UNIT_E_SIZE : result);
+    EXPECT_EQ(SentCodes(), "0b 05, 0b 05");
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

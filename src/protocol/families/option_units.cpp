@@ -12,7 +12,8 @@ Result OptionUnitInformationReadTn(MainUnit& unit, int32_t* size, void* buffer) 
   uint32_t bytes = 0;
   ZT_TRY(CountedItemSizeRead(unit, Item, EntryWords, bytes));
   // One request reads it all, and counts its words in 16 bits.
-  const int32_t needed = static_cast<uint16_t>(bytes / 2) * 2;
+  if (bytes / 2 > UINT16_MAX) return UNIT_E_REPLY_INVALID;
+  const int32_t needed = static_cast<int32_t>(bytes);
 
   if (buffer) {
     if (needed > *size) return UNIT_E_SIZE;
