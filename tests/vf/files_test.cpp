@@ -114,5 +114,24 @@ TEST_F(VFFiles, ARefusedProgramIsClosed) {
   EXPECT_TRUE(Drives().Idle());
 }
 
+TEST_F(VFFiles, AProgramWithoutRoomForItsTrailerIsRefused) {
+  // The trailer takes 6 bytes of the room behind the steps.
+  const struct {
+    size_t Room;
+    Result Read;
+    uint32_t Steps;
+  } cases[] = {{0, UNIT_E_REPLY_INVALID, 0}, {5, UNIT_E_REPLY_INVALID, 0}, {6, Success, 0}, {10, Success, 1}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Room);
+    ProgramPut(row.Room);
+    uint32_t freeSteps = 99;
+    EXPECT_EQ(ProgramRunSizeRead(Unit, 0, "MAIN", &freeSteps), row.Read);
+    if (row.Read == Success) {
+      EXPECT_EQ(freeSteps, row.Steps);
+    }
+    EXPECT_TRUE(Drives().Idle());
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

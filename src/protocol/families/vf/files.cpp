@@ -134,7 +134,7 @@ Result ProgramRunSizeReadVF(MainUnit& unit, uint32_t drive, const char* name, ui
   bool measured = false;
   const Result result =
       WithProgramSizes(unit, drive, name, [&](uint32_t fileSize, const FileHeaderLengths& lengths) -> Result {
-        if (lengths.Used() > fileSize) return UNIT_E_REPLY_INVALID;
+        if (lengths.Used() + vf_trailer::Size > fileSize) return UNIT_E_REPLY_INVALID;
         const int64_t room = static_cast<int64_t>(fileSize - lengths.Used()) - vf_trailer::Size;
         *freeSteps = static_cast<uint32_t>(room / StepSize);
         measured = true;
