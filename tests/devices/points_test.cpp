@@ -193,6 +193,39 @@ TEST_F(Points, AMonitorHasLimitsAndAFailedWriteLetsGoOfItsFile) {
   EXPECT_EQ(SentCodes(), "0b 01, 18 27, 18 29, 18 2a");
 }
 
+TEST_F(Points, AMonitorBlockPastTheAreaIsRefused) {
+  // Blocks have 2,048 words, and the area ends at word 65,536. With two points and a point table of 4,010 bytes the
+  // image has 2,048 words.
+  const struct {
+    std::string Block;
+    size_t PointTable;
+    Result Regist;
+  } cases[] = {{"1F", 4010, Success},
+               {"1F", 4014, UNIT_E_REPLY_INVALID},
+               {"20", 4, UNIT_E_REPLY_INVALID},
+               {"FF", 4, UNIT_E_REPLY_INVALID},
+               {"-1", 4, UNIT_E_REPLY_INVALID}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Block + " " + std::to_string(row.PointTable));
+    Reset();
+    Start("EtherPlcTn");
+    Cpu().PointTable.resize(row.PointTable);
+    Expect("0b 01 ...").Reply("05 00 'MON     V" + row.Block + " '");
+    On("0b 03 ...").Reply("");
+    On("08 01 | 01 00").Reply("");
+    EXPECT_EQ(DeviceMonitorRegist(Unit, Names({"M3", "D1"}), &points_, 2), row.Regist);
+    if (row.Regist != Success) {
+      EXPECT_EQ(SentCodes(), "0b 01");
+      continue;
+    }
+    uint32_t end = 0;
+    for (const Command& command : Commands()) {
+      if (command.Code == 0x0B03) end = LoadU16(command.Data, 2) + LoadU16(command.Data, 4);
+    }
+    EXPECT_EQ(end, 0x10000u);
+  }
+}
+
 TEST_F(Points, ForcingSendsOnlyWhatChanges) {
   Plc().Tables[42] = {1, 2, 1, 0x8010, 0x0011, 0x8010};  // X10 on, X11 off, Y10 on
   Start();

@@ -14,6 +14,7 @@ namespace {
 constexpr uint32_t NoEntry = UINT32_MAX;
 constexpr uint32_t EntryMax = 32;
 constexpr uint32_t RequestEntryMax = 8;
+constexpr uint32_t MonitorAreaWords = 0x10000;  // as far as the write's 16-bit start reaches
 
 #pragma pack(push, 1)
 
@@ -124,9 +125,11 @@ Result TransferAlone(MainUnit& unit, uint32_t total, uint32_t limit, Step step) 
 
 Result DeviceMonitorRegistTn(MainUnit& unit, const ZtString* names, uint32_t* points, int32_t count) {
   return MonitorRegistBy(unit, names, points, count, unit.Support.MonitorPointMax,
-                         [&](const LocatedFile& place, ByteView image) {
+                         [&](const LocatedFile& place, ByteView image) -> Result {
+                           const uint32_t start = MonitorBlockStart(place.Name);
+                           if (start + image.size() / 2 > MonitorAreaWords) return UNIT_E_REPLY_INVALID;
                            const ProgressPause quiet(unit, ProgressPause::ThenOn);
-                           return RunWriteSendLoop(unit, work_table::MonitorImage, MonitorBlockStart(place.Name), image,
+                           return RunWriteSendLoop(unit, work_table::MonitorImage, start, image,
                                                    std::max(unit.Limits.ByteCountMax / 2, 1u));
                          });
 }
