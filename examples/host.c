@@ -14,7 +14,7 @@
 #define TaskMemoryFree free
 #endif
 
-/* Every call answers 0 or a code of ztunit/results.h. */
+/* Every operation answers 0, a code of ztunit/results.h, or a sibling module's or the registry's own code. */
 #define CHECK(call) Check(#call, call)
 static void Check(const char* call, ZtResult result) {
   if (result == 0) return;

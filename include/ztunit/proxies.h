@@ -44,10 +44,16 @@ ZT_PIN_OFFSET(ZTPortModuleProxy, EntryCache, 8);
 
 #pragma pack(pop)
 
+/* The entries that load and unload a module, as the loader calls them, in the C calling convention. Every other entry
+   takes the module's object first, then as many arguments as module_entries.h lists, and answers a ZtResult. */
+typedef void* (*ZtModuleCreator)(void);        /* the entry that "Class NAME" names: the module's object, or null */
+typedef void (*ZtModuleDelete)(void* object);  /* DeleteCPU, DeleteHEADER, DeletePORT */
+typedef ZtResult (*ZtPortClose)(void* object); /* the PORT module's Close, which runs before DeletePORT */
+
 /* The static library is MinGW's. A host of another toolchain fills a zeroed proxy itself, as the loader does. Under
    HKEY_LOCAL_MACHINE\SOFTWARE\ORVANTIC\KorvenZentraq\Communication the key CPU\<id1>\<id2>\<id3>,
    HEADER\<id1>\<id2>\<id3> or PORT\<id>, each id as four upper-case hexadecimal digits, holds two texts: "DLL NAME",
-   the library's file name, and "Class NAME", its creator entry, void* Creator(void) in the C calling convention.
+   the library's file name, and "Class NAME", its creator entry, a ZtModuleCreator.
      Module        LoadLibraryA of the directory joined with "DLL NAME": the unit finds the entries in it by name
      ModuleObject  what the creator returns; null is a failure
      EntryCache    all null; the unit binds each entry at its first call

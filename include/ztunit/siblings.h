@@ -1,9 +1,15 @@
-/* The records that the unit hands to the CPU, HEADER and PORT modules. Only those modules need this header. */
+/* The records that the unit hands to the CPU, HEADER and PORT modules. Only those modules need this header. It
+   declares no operation of the unit, so that a module's own entries (Open, Close, Connect, ...) do not clash with it;
+   the CPU module's device records are in cpu_records.h. */
 #ifndef ZTUNIT_SIBLINGS_H
 #define ZTUNIT_SIBLINGS_H
 
-#include "ztunit/connection.h"
+#include "ztunit/open_parameter.h"
 #include "ztunit/types.h"
+
+/* PORT CommModemStatusGet: the modem lines, one bit each. The unit sends on a serial line only while one of the two
+   is on, and hands the value to the host's PortStatusRead as it is. */
+enum { PORT_MODEM_CTS = 0x10, PORT_MODEM_DSR = 0x20 };
 
 #pragma pack(push, 1)
 

@@ -21,7 +21,8 @@
 #define ZT_PIN_OFFSET(Record, Member, offset) \
   static_assert(sizeof(void*) != 4 || offsetof(Record, Member) == (offset), #Record "." #Member)
 
-/* 0 for success, otherwise one of the codes of results.h or a sibling module's own. */
+/* 0 for success, otherwise a code of results.h, or a sibling module's or the registry's own code, passed on unchanged.
+ */
 typedef uint32_t ZtResult;
 
 /* One connection: made by a factory, destroyed by DeleteUNIT, used by one thread at a time. */

@@ -38,7 +38,7 @@ Result ModuleLoad(Proxy& proxy, const char* directory, const std::string& key) {
   if (proxy.Module == nullptr) return UNIT_E_LOAD_FAILED;
   void* const creator = platform::LibraryEntry(proxy.Module, creatorName.c_str());
   if (creator == nullptr) return UNIT_E_ENTRY_MISSING;
-  proxy.ModuleObject = reinterpret_cast<void* (*)()>(creator)();
+  proxy.ModuleObject = reinterpret_cast<ZtModuleCreator>(creator)();
   return proxy.ModuleObject != nullptr ? Success : UNIT_E_OUT_OF_MEMORY;
 }
 
@@ -47,7 +47,7 @@ void ModuleUnload(Proxy& proxy, const char* deleterName) {
   if (proxy.Module == nullptr) return;
   if (proxy.ModuleObject != nullptr) {
     void* const deleter = platform::LibraryEntry(proxy.Module, deleterName);
-    if (deleter != nullptr) reinterpret_cast<void (*)(void*)>(deleter)(proxy.ModuleObject);
+    if (deleter != nullptr) reinterpret_cast<ZtModuleDelete>(deleter)(proxy.ModuleObject);
   }
   platform::LibraryFree(proxy.Module);
   proxy = {};

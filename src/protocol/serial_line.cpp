@@ -15,10 +15,9 @@ void LineFlagsLower(PortModule port) {
 }
 
 Result ModemStatusCheck(PortModule port) {
-  constexpr uint32_t CtsOrDsr = 0x30;
   uint32_t status = 0;
   ZT_TRY(port.CommModemStatusGet(&status));
-  return (status & CtsOrDsr) != 0 ? Success : UNIT_E_LINE_MODEM;
+  return (status & (PORT_MODEM_CTS | PORT_MODEM_DSR)) != 0 ? Success : UNIT_E_LINE_MODEM;
 }
 
 Result MessageReceive(PortModule port, ByteSpan room, ByteView& message) {

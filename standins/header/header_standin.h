@@ -2,7 +2,7 @@
 
 #include "standins/common/call_log.h"
 #include "standins/common/link.h"
-#include "ztunit/connection.h"
+#include "ztunit/siblings.h"
 
 namespace ztunit::standin {
 

@@ -5,7 +5,7 @@
 
 #include "standins/common/hex.h"
 #include "standins/port/frames.h"
-#include "ztunit/connection.h"
+#include "ztunit/siblings.h"
 
 namespace ztunit::standin {
 namespace {
