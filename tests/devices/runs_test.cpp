@@ -102,6 +102,35 @@ TEST_F(DeviceRuns, PointsOfFourWordsAreNeverCutBetweenRequests) {
   }
 }
 
+TEST_F(DeviceRuns, FourWordPointsPastFFFFTakeTheLongAddressAsOtherWordDevicesDo) {
+  // 64 words to a request. A run that passes point 0xFFFF, or starts behind it, has the long address in every piece.
+  StartLimited(128);
+  const struct {
+    const char* Device;
+    int32_t Count;
+    Lines Pieces;
+  } cases[] = {
+      {"FD65530", 40, {"aa aa fa ff 00 00 0a 00"}},
+      {"FD65530", 24, {"aa aa fa ff 00 00 06 00"}},  // to point 0xFFFF
+      {"FD65520", 72, {"aa aa 00 00 01 00 02 00", "aa aa f0 ff 00 00 10 00"}},
+      {"FD65536", 8, {"aa aa 00 00 01 00 02 00"}},
+      {"FD65500", 72, {"aa 00 ec ff 00 00 02 00", "aa 00 dc ff 00 00 10 00"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Device + std::string(" ") + std::to_string(c.Count));
+    const Words written = SomeWords(c.Count);
+    EXPECT_EQ(DeviceWrite(Unit, Name(c.Device), c.Count, &points_, written.data()), Success);
+    EXPECT_EQ(Plc().Devices.Get(c.Device, c.Count), written);
+    Words read(c.Count);
+    EXPECT_EQ(DeviceRead(Unit, Name(c.Device), c.Count, &points_, read.data()), Success);
+    EXPECT_EQ(read, written);
+    Lines expected;
+    for (const std::string& piece : c.Pieces) expected.push_back("14 01 | " + piece + " ...");
+    for (const std::string& piece : c.Pieces) expected.push_back("04 01 | " + piece);
+    EXPECT_EQ(Sent(), Like(expected));
+  }
+}
+
 TEST_F(DeviceRuns, BadArgumentsSendNothing) {
   Start();
   uint16_t word = 0;
@@ -208,6 +237,26 @@ TEST_F(DeviceRuns, ABlockOfFourWordPointsIsSplitOnlyBetweenPoints) {
       Like("04 06 | 02 00 00 00 | a8 00 00 00 00 00 01 00 | aa 00 01 00 00 00 08 00",
            "04 06 | 01 00 00 00 | aa 00 03 00 00 00 06 00", "14 06 | 01 00 00 00 | a8 00 00 00 00 00 01 00 ...",
            "14 06 | 01 00 00 00 | aa 00 01 00 00 00 08 00 ...", "14 06 | 01 00 00 00 | aa 00 03 00 00 00 06 00 ..."));
+}
+
+TEST_F(DeviceRuns, ASplitBlockOfFourWordPointsMovesOnPastFFFF) {
+  // Twelve words to a request: a read takes three points of FD, a write two.
+  StartLimited(24);
+  const Words old = SomeWords(24);  // FD65534 to FD65539
+  Plc().Devices.Set("FD65534", old);
+  Words points(16);
+  const DeviceBlockEntry block{16, {"FD65534"}, points.data()};
+  EXPECT_EQ(DeviceReadBlocks(Unit, 1, &block), Success);
+  EXPECT_EQ(points, Words(old.begin(), old.begin() + 16));
+
+  Words expected = old;
+  for (size_t at = 0; at < points.size(); ++at) expected[at] = points[at] = 0x8000 | at;
+  EXPECT_EQ(DeviceWriteBlocks(Unit, 1, &block), Success);
+  EXPECT_EQ(Plc().Devices.Get("FD65534", expected.size()), expected);
+  EXPECT_EQ(
+      Sent(),
+      Like("04 06 | 01 00 00 00 | aa 00 fe ff 00 00 0c 00", "04 06 | 01 00 00 00 | aa aa 01 00 01 00 04 00",
+           "14 06 | 01 00 00 00 | aa 00 fe ff 00 00 08 00 ...", "14 06 | 01 00 00 00 | aa aa 00 00 01 00 08 00 ..."));
 }
 
 TEST_F(DeviceRuns, ProgressOfSeveralRunsCountsTheRequestsOfFourWordPoints) {

@@ -139,5 +139,49 @@ TEST_F(Encryption, DroppingASessionDoesNotLiftTheLimitsAboveTheControllers) {
   EXPECT_EQ(WordsPerRequest(), 500);
 }
 
+TEST_F(Encryption, ASessionTakesItsRoomFromLimitsThatStayWithinTheControllers) {
+  // Words of a full request: 960 to the own station and 480 behind another, less 21 for the framing; the controller
+  // may lower them at OpenInitial. A session takes 10 more words, whether a login or SetSessionID brings it.
+  const struct {
+    bool OtherStation;
+    uint16_t ControllerBytes;
+    bool LogsIn;
+    uint16_t Before, After;
+  } cases[] = {
+      {false, 0, false, 939, 929},   {false, 0, true, 939, 929},   {true, 0, false, 459, 449},
+      {true, 0, true, 459, 449},     {true, 500, false, 250, 240}, {true, 500, true, 250, 240},
+      {false, 1000, true, 500, 490},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.OtherStation << " " << c.ControllerBytes << " " << c.LogsIn);
+    Reset();
+    Plc().Identity.Encrypts = true;
+    Plc().Security.Users = {{"anna", {"password1", 3}}};
+    if (c.ControllerBytes != 0) {
+      Plc().Tables[WorkTables::Capability] = {1, 1, 0, c.ControllerBytes, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    }
+    if (c.OtherStation) {
+      Parameter.NetworkNumber = 1;
+      Parameter.StationNumber = 3;
+      Parameter.OtherStationAccess = 1;
+    }
+    Start();
+    EXPECT_EQ(WordsPerRequest(), c.Before);
+    uint16_t number = 0xFFFF;
+    UserSession session{};
+    if (c.LogsIn) {
+      ASSERT_EQ(UserAuthenticationLogin(Unit, "anna", "password1", &number, &session), Success);
+    } else {
+      SessionSet(0x21);
+    }
+    EXPECT_EQ(WordsPerRequest(), c.After);
+    // Neither a logout nor a second login gives room back or takes more.
+    On("11 31 ...").Reply("");
+    EXPECT_EQ(UserAuthenticationLogout(Unit, 0), Success);
+    EXPECT_EQ(UserAuthenticationLogin(Unit, "anna", "password1", &number, &session), Success);
+    EXPECT_EQ(WordsPerRequest(), c.After);
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

@@ -79,7 +79,8 @@ class BackwardRun {
       SplitNumberSet(position, run_.Number + points);
     } else if (run_.Kind == DEVICE_KIND_BIT) {
       position.Address += points;
-    } else if (wordAddressed && run_.Number + points > LastShortAddress) {
+    } else if (run_.Number + points > LastShortAddress) {
+      // Four-word points too: the pieces move back from here in 32 bits, so each starts at its own point.
       position.DeviceCode2 = position.DeviceCode;
       position.Address += points;
     } else {

@@ -32,16 +32,15 @@ struct Block {
   Block Take(size_t count) {
     const Block part{First, WordDevice, FourWordPoints, Words.first(count)};
     Words = Words.subspan(count);
-    const size_t points = WordDevice ? count : count * BitsPerWord;
-    if (FourWordPoints) {
-      ShortNumberAdd(First, count / WordsPerFourWordPoint);
-    } else if (HasSplitAddress(First)) {
+    const size_t points = FourWordPoints ? count / WordsPerFourWordPoint : WordDevice ? count : count * BitsPerWord;
+    if (HasSplitAddress(First) && !FourWordPoints) {
       SplitNumberSet(First, SplitNumberGet(First) + points);
-    } else if (!WordDevice) {
-      First.Address += points;
     } else {
-      First.Address += count;
-      if (First.Address > LastShortAddress && First.DeviceCode2 == 0) First.DeviceCode2 = First.DeviceCode;
+      First.Address += points;
+      // Behind 0xFFFF a word device, four-word points included, has the long address.
+      if (WordDevice && First.Address > LastShortAddress && First.DeviceCode2 == 0) {
+        First.DeviceCode2 = First.DeviceCode;
+      }
     }
     return part;
   }

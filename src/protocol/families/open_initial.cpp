@@ -49,7 +49,7 @@ void SupportWordsLoad(MainUnit& unit, WorkTableRead read) {
   constexpr uint32_t CountedBefore = FirstSupportWord - 1;
   std::array<uint16_t, 5> words{};
   uint16_t count = 0;
-  if (read(unit, work_table::SupportWords, 0, {&count, 1}) == Success && count >= CountedBefore) {
+  if (read(unit, work_table::SupportWords, 0, {&count, 1}) == Success && count > CountedBefore) {
     const size_t present = std::min<size_t>(count - CountedBefore, words.size());
     read(unit, work_table::SupportWords, FirstSupportWord, std::span(words).first(present));
   }

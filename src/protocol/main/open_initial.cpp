@@ -6,6 +6,7 @@
 #include "protocol/compat/work_devices.h"
 #include "protocol/main/identification.h"
 #include "protocol/reader.h"
+#include "protocol/transfer.h"
 
 namespace ztunit {
 namespace {
@@ -102,7 +103,11 @@ Result WorkDeviceTableLoad(MainUnit& unit, uint32_t mode, QuickImage quick) {
 }
 
 Result PlainWorkTableRead(MainUnit& unit, uint32_t table, uint32_t start, std::span<uint16_t> words) {
-  return WorkDeviceDataRead(unit, table, start, WordsAt(words.data(), words.size()));
+  // The capability record may just have lowered the limit below a table's length.
+  const ByteSpan data = WordsAt(words.data(), words.size());
+  return ForEachPiece(words.size(), unit.Limits.WordCountMax, [&](Piece piece) {
+    return WorkDeviceDataRead(unit, table, start + piece.Offset, piece.Of(data, 2));
+  });
 }
 
 void CapabilitiesLoad(MainUnit& unit, uint32_t cpuType, WorkTableRead read) {

@@ -15,7 +15,7 @@ struct QuickImage {
 };
 Result WorkDeviceTableLoad(MainUnit& unit, uint32_t mode, QuickImage quick);
 
-// Reads words of a work-device table with one request.
+// Reads words of a work-device table. The plain form takes them in requests within the limits, without progress.
 using WorkTableRead = Result (*)(MainUnit& unit, uint32_t table, uint32_t start, std::span<uint16_t> words);
 Result PlainWorkTableRead(MainUnit& unit, uint32_t table, uint32_t start, std::span<uint16_t> words);
 

@@ -93,13 +93,13 @@ class VnHKOperationSet : public Base {
 
   Result Open(OpenParameter* parameter) override {
     ZT_TRY(Base::Open(parameter));
+    if (TakesSmallRequests(this->PortOpenParameter)) this->Limits.OtherStationSet();
     return this->RequestLimitsSet();
   }
 
-  Result RequestLimitsSet() override {
-    if (TakesSmallRequests(this->PortOpenParameter)) this->Limits.OtherStationSet();
-    return TrailerLimitsAdjust(*this);
-  }
+  // Runs again whenever the framing or the session changes. It only takes room, so the limits that the controller's
+  // capability record lowered at OpenInitial stay.
+  Result RequestLimitsSet() override { return TrailerLimitsAdjust(*this); }
 };
 
 }  // namespace ztunit

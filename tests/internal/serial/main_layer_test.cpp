@@ -60,6 +60,48 @@ TEST_F(MainLayer, OpenInitialKeepsWhatTheControllerTells) {
   EXPECT_EQ(ToHex(RecordBytes(Main().Pair.TransientPathInformation)), Like("00*302"));
 }
 
+TEST_F(MainLayer, OpenInitialReadsTheTablesWithinTheLimitsThatTheControllerHasJustSet) {
+  // 200 bytes to a request: the 151 words of the transient paths take two reads. A support count of 2 covers only the
+  // words before the first support word.
+  const std::string early = "04 20 | ", plain = "04 01 | ";
+  const struct {
+    const char* Route;
+    bool Encrypts;
+    Lines Expected;
+  } cases[] = {
+      {"SerialPlcTn",
+       false,
+       {plain + "bf bf 00 00 32 00 64 00", plain + "bf bf 64 00 32 00 33 00", plain + "bf bf 00 00 2d 00 01 00"}},
+      {"SerialPlcTn",
+       true,
+       {early + "bf bf 00 00 32 00 64 00", early + "bf bf 64 00 32 00 33 00", early + "bf bf 00 00 2d 00 01 00"}},
+      {"SerialPlcTnToVn",
+       false,
+       {plain + "bf bf 00 00 32 00 64 00", plain + "bf bf 64 00 32 00 33 00", plain + "bf bf 05 00 2d 00 01 00",
+        plain + "bf bf 03 00 2d 00 01 00", plain + "bf bf 04 00 2d 00 01 00"}},
+  };
+  for (const auto& [route, encrypts, expected] : cases) {
+    SCOPED_TRACE(route);
+    Reset();
+    Plc().Identity.Encrypts = encrypts;
+    Plc().Tables[WorkTables::Capability] = {1, 1, 0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Plc().Tables[WorkTables::Support] = {2, 0, 0, 11, 12, 13, 14, 15};
+    Plc().Tables[WorkTables::TransientPath] = SomeWords(151);
+    Create(route);
+    ASSERT_EQ(Open(Unit, &Parameter), Success);
+    EXPECT_EQ(OpenInitial(Unit, &InitialRecord, ZtOpenInitialFull), Success);
+    Lines read;
+    for (const std::string& line : Sent()) {
+      if (line == Like("?? ?? | bf bf ?? ?? 32 00 ...") || line == Like("?? ?? | bf bf ?? ?? 2d 00 ...")) {
+        read.push_back(line);
+      }
+    }
+    EXPECT_EQ(read, Like(expected));
+    const Words paths = SomeWords(151);
+    EXPECT_EQ(ToHex(RecordBytes(Main().Pair.TransientPathInformation)), ToHex(paths.data(), 2 * paths.size()));
+  }
+}
+
 TEST_F(MainLayer, TheWishForNoReplyMovesIntoTheHeader) {
   Start("SerialPlcTn");
   On("...");

@@ -85,6 +85,8 @@ Result MainUnit::UserAuthenticationLogin(const char* name, const char* password,
   SessionElement granted;
   ZT_TRY(LoginExchange(*this, UserNameFieldMake(name), digest, hashType, expectedNumber, *userNumber, granted));
   Session.User = granted;
+  // The session element goes into every later request, as after SetSessionID.
+  RequestLimitsSet();
   *session = std::bit_cast<UserSession>(granted);
   return Success;
 }
