@@ -52,7 +52,7 @@ TEST_F(OperationHistory, TheWalkEndsWhereTheHistoryDoes) {
     uint32_t Total;
     size_t Requests;
   } rows[] = {
-      {"a later request fails", Reply(0x1000, 0x100, 4, record), Success, 4, 2},
+      {"a later request fails", Reply(0x1000, 0x100, 4, record), MainEnd(0x4002), 4, 2},
       {"a smaller area", Reply(0x1000, 0x100, 4, "aa aa 02 00"), Success, 4, 1},
       {"cleared meanwhile", Reply(0x0FFF, 0x100, 4, record), Success, 4, 1},
       {"the rest overwritten", Reply(0x1000, 0x104, 4, record), Success, 4, 1},
@@ -60,6 +60,7 @@ TEST_F(OperationHistory, TheWalkEndsWhereTheHistoryDoes) {
       {"empty", Reply(0x1000, 0x100, 0, "00*8"), UNIT_E_HISTORY_EMPTY, 0, 1},
       {"a record of no length", Reply(0x1000, 0x100, 4, "00*8"), UNIT_E_HISTORY_RECORD, 0, 1},
       {"a record beyond the area", Reply(0x1000, 0x100, 4, "aa aa 03 00"), UNIT_E_REPLY_INVALID, 0, 1},
+      {"a record past the byte count", Reply(0x1000, 0x100, 6, "bb bb 02 00 aa aa 02 00"), UNIT_E_REPLY_INVALID, 0, 1},
       {"more than the buffer", Reply(0x1000, 0x100, 10, "aa*8 05 00"), UNIT_E_REPLY_INVALID, 0, 1},
   };
   Start();
@@ -70,6 +71,16 @@ TEST_F(OperationHistory, TheWalkEndsWhereTheHistoryDoes) {
     EXPECT_EQ(Total, row.Total);
     EXPECT_EQ(Commands().size(), row.Requests);
   }
+}
+
+// The first reply leaves 8 bytes to read, and the second request asks for the 4 that are still missing.
+TEST_F(OperationHistory, ALaterRequestGetsNoMoreRoomThanItAsksFor) {
+  Start();
+  Expect("0b 31 | 00 10 00 00 01 00 00 00 0c 00").Reply(Reply(0x1000, 0x104, 4, "00*8 aa aa 02 00"));
+  Expect("0b 31 | fc 0f 00 00 01 00 00 00 04 00").Reply(Reply(0x0FFC, 0x104, 8, "cc cc 02 00 bb bb 02 00"));
+  EXPECT_EQ(Read(12), UNIT_E_REPLY_INVALID);
+  EXPECT_EQ(Total, 4u);
+  EXPECT_EQ(Buffer, Like("aa aa 02 00 00*8"));
 }
 
 class ErrorLog : public UnitTest {

@@ -128,6 +128,43 @@ TEST_F(Maintenance, AUnitsReplyIsDeliveredWholeOrMeasured) {
   }
 }
 
+// In an encrypted session the unit's reply comes sealed, with the data 34 12, by a key that the table has or not.
+TEST_F(Maintenance, ASealedReplyOfAUnitIsOpenedAndMeasuredWithoutItsTrailer) {
+  const auto area = [](const char* key) {
+    return "9c 00 04 00 00 00 | 7e 01 05 00 12 00 | 35 ca f1 d5 62 40 d5 09 40 47 4b af dd 04 a9 69 | "
+           "18 01 01 83 14 | 01 01 " +
+           std::string(key) + " 00*16 0e";
+  };
+  const struct {
+    const char* Route;
+    std::string Head, Tail;
+  } cases[] = {{"EtherPlcTnToVn", "d7 01 00 00*16 length | ", ""},
+               {"EtherDirectPlcTnToVn", "d7 01 00 00*16 length | ", ""},
+               {"SerialPlcTnToVn", "< 00*6 length ", " >"},
+               {"UsbPlcTnToVn", "< 00*6 length ", " >"},
+               {"EtherHmiTn", "< 00*24 length ", " >"},
+               {"EtherHmiTnToVnKR", "< 00*24 length ", " >"}};
+  const ByteVector request = Hex("7e 01 05 00 00 00 aa bb");
+  for (const auto& [route, head, tail] : cases) {
+    SCOPED_TRACE(route);
+    Reset();
+    Plc().Identity.Encrypts = true;
+    Start(route);
+    ByteVector reply(64);
+    int32_t length = 64;
+    const auto exchange = [&] {
+      return SpecialUnitDataSendReceive(Unit, 0x12, 0x34, 8, request.data(), &length, reply.data());
+    };
+    Port().AnswerWith({head + area("1f") + tail});
+    EXPECT_EQ(exchange(), Success);
+    EXPECT_EQ(ToHex(reply.data(), length), "7e 01 05 00 12 00 34 12");
+
+    length = 64;
+    Port().AnswerWith({head + area("20") + tail});
+    EXPECT_EQ(exchange(), UNIT_E_REPLY_INVALID);
+  }
+}
+
 TEST_F(Maintenance, PrivateRequestsFillTheirRecords) {
   Start();
   const auto check = [&](uint16_t code, auto record, const std::string& fields, const std::string& reply,

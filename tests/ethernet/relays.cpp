@@ -86,6 +86,39 @@ TEST_F(GeneralRelay, OnAStreamATSeriesReplyIsPutTogetherAndMustEcho) {
   EXPECT_EQ(Received, "01 02");
 }
 
+// Each read takes at most 1,996 bytes, and a reply with its heads is 33 bytes longer than its data. The direct
+// connection's datagrams lose what does not fit.
+TEST_F(GeneralRelay, AReplyLongerThanAReadIsReadOnOrRefused) {
+  const struct {
+    const char* Route;
+    uint32_t Type;
+    int32_t Size;
+    Result Expected;
+    const char* Reads;
+  } cases[] = {
+      {"EtherPlcTnToVnGeneralController", 1, 1963, Success, "DataReceive"},
+      {"EtherPlcTnToVnGeneralController", 1, 3000, Success, "DataReceive DataReceive"},
+      {"EtherPlcTnToVnMotion", 1, 3000, Success, "DataReceive DataReceive"},
+      {"EtherPlcTnToVnGeneralController", PerExchange, 3000, Success, "DataReceive DataReceive"},
+      {"EtherPlcTnToVnGeneralController", Stream, 3000, Success, "DataReceive DataReceive"},
+      {"EtherPlcTnToVnGeneralController", 1, 4200, UNIT_E_REPLY_INVALID, "DataReceive"},
+      {"EtherPlcTn", 1, 3000, Success, "DataReceive DataReceive"},
+      {"EtherDirectPlcTnToVnGeneralController", 1, 1963, Success, "BroadCastDataReceive"},
+      {"EtherDirectPlcTnToVnGeneralController", 1, 1964, UNIT_E_REPLY_INVALID, "BroadCastDataReceive"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.Route << ", type " << row.Type << ", " << row.Size << " bytes");
+    Reset();
+    StartWith(row.Type, row.Route);
+    const std::string data = "ab*" + std::to_string(row.Size);
+    Expect("14 56 | aa 10 cc").Reply(data);
+    Steps();
+    EXPECT_EQ(Exchange(row.Size), row.Expected);
+    EXPECT_TRUE(Received == (row.Expected == Success ? ToHex(Hex(data)) : "")) << ReplyLength << " bytes delivered";
+    EXPECT_EQ(Steps({"DataReceive", "BroadCastDataReceive"}), row.Reads);
+  }
+}
+
 class Slmp : public EthernetTest {
  protected:
   static constexpr uint16_t ModuleTable = 69;

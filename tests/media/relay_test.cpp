@@ -124,6 +124,21 @@ TEST_F(Relays, ATSeriesTargetOnALineMustEchoTheRequest) {
   }
 }
 
+TEST_F(Relays, AReplyBeyondTheRoomTellsTheRoomThatItNeeds) {
+  for (const char* route : {"SerialPlcTn", "SerialPlcVnToTn", "SerialPlcTnToVnGeneralController",
+                            "SerialTSU1TnToVnGeneralController", "SerialYHmiTnToVnGeneralController", "UsbPlcTn"}) {
+    SCOPED_TRACE(route);
+    StartGeneral(route);
+    Expect("14 56 | aa 10 cc").Times(3).Reply("01 02 03 04 05 06");
+    EXPECT_EQ(First(2), UNIT_E_SIZE);
+    EXPECT_EQ(ReplyLength, 6);
+    EXPECT_EQ(First(5), UNIT_E_SIZE);
+    EXPECT_EQ(ReplyLength, 6);
+    EXPECT_EQ(First(6), Success);
+    EXPECT_EQ(Received, "01 02 03 04 05 06");
+  }
+}
+
 TEST_F(Relays, ARequestThatDoublingWouldPushPastTheBufferIsNotSent) {
   StartGeneral("SerialPlcTn");
   EXPECT_EQ(Relay(GeneralControllerDataSendReceive, "10*2200", 8), UNIT_E_SIZE);

@@ -134,6 +134,30 @@ TEST_F(SerialExchange, WaitsBeforeItTriesAgain) {
   EXPECT_EQ(Clock.Sleeps, Sleeps{300});
 }
 
+TEST_F(SerialExchange, ARawExchangeWaitsOnlyBetweenItsTries) {
+  const struct {
+    std::vector<standin::Delivery> Wires;  // one for each try
+    Result Expected;
+    Sleeps Slept;
+  } cases[] = {
+      {{"10 02 10 05", "10 02 10 05", "10 02 10 05"}, UNIT_E_REPLY_INVALID, {300, 300}},
+      {{"10 02 10 05", "10 02 10 05", "10 02 41 10 03 'zz'"}, Success, {300, 300}},
+      {{UNIT_E_LINE_TIMEOUT, UNIT_E_LINE_TIMEOUT, UNIT_E_LINE_TIMEOUT}, UNIT_E_LINE_TIMEOUT, {}},
+  };
+  Start("SerialPlcTn");
+  WaitingCountWrite(Unit, 300);
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    Forget();
+    for (const standin::Delivery& wire : row.Wires) Port().AnswerWith({wire});
+    uint8_t reply[8];
+    int32_t replyLength = 8;
+    EXPECT_EQ(DataSendReceive(Unit, 2, "hi", &replyLength, reply), row.Expected);
+    EXPECT_EQ(Clock.Sleeps, row.Slept);
+    EXPECT_EQ(Port().Calls.Count("DataSend"), 3u);
+  }
+}
+
 TEST_F(SerialExchange, ARecoveryThatFindsNobodyReopensThePort) {
   Start("SerialPlcTn");
   for (int silences = 0; silences < 4; ++silences) Port().AnswerWith({});

@@ -98,6 +98,9 @@ TEST_F(Vru1, NoHalfImageIsDeclaredWhole) {
   Plc().Drives.Put(0, "IPARAM.VPA", {1});
   StartWithDrive();
   EXPECT_EQ(Write("XPARAM", {1}), UNIT_E_FILE_NAME);
+  EXPECT_EQ(Write("PARAM", ByteVector(29 * 4096 + 1)), UNIT_E_SIZE);
+  EXPECT_EQ(SentCodes(), "");
+  // This one fits, but not beside IPARAM.
   EXPECT_EQ(Write("PARAM", ByteVector(28 * 4096 + 1)), UNIT_E_SIZE);
   EXPECT_EQ(SentCodes().find("18 0a"), std::string::npos);
 

@@ -138,7 +138,8 @@ Result CompatUnit::RawSendReceive(int32_t length, const void* data, int32_t& rep
 
 Result CompatUnit::DataSendReceive(int32_t length, const void* data, int32_t* replyLength, void* reply) {
   const auto attempt = [&] { return RawSendReceive(length, data, *replyLength, reply); };
-  const auto again = [&](Result failure, bool /*last*/) { return SilenceRetries(*this, failure); };
+  // No wait follows the last try.
+  const auto again = [&](Result failure, bool last) { return !last && SilenceRetries(*this, failure); };
   return UnlessCancelled(*this, Retry(ExchangeTries, attempt, again));
 }
 

@@ -30,12 +30,6 @@ Result ZTCommunicationUNITEtherHmiTnToVnKR::TransportReplyReceive(uint32_t reply
   return ethernet::HmiReplyReceive(*this, replyOffset, ethernet::HmiFit::WithoutFooter);
 }
 
-// The reply goes to the host as it came, also in an encrypted session.
-Result ZTCommunicationUNITEtherHmiTnToVnKR::SpecialUnitDataExchange(int32_t length, const void* /*data*/,
-                                                                    int32_t& replyLength, void* /*reply*/) {
-  return Base::GeneralReplyCheck(length, FrameBuffer.data(), replyLength, FrameBuffer.data());
-}
-
 // The partner gets the main layer's exchange in place of the device's.
 Result ZTCommunicationUNITSerialYHmiTnToVnKR::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
   const auto toPartner = [&](uint32_t length) { return MainUnit::SendReceive(replyOffset, length); };

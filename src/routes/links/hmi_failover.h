@@ -17,7 +17,6 @@ class ZTCommunicationUNITEtherHmiTnToVnKR : public VnKROperationSet<ZTCommunicat
 
   Result SendReceive(uint32_t replyOffset, uint32_t frameLength) override;
   Result TransportReplyReceive(uint32_t replyOffset, uint32_t frameLength) override;
-  Result SpecialUnitDataExchange(int32_t length, const void* data, int32_t& replyLength, void* reply) override;
 };
 
 class ZTCommunicationUNITSerialYHmiTnToVnKR : public VnKROperationSet<ZTCommunicationUNITSerialYHmiVn> {

@@ -16,9 +16,11 @@ struct HistoryHead {
 };
 #pragma pack(pop)
 
-// A record ends with its length in words, so the area can only be taken apart from its end.
+// A record ends with its length in words, so the area can only be taken apart from its end. The records end exactly at
+// the byte count: the next request's records follow theirs.
 Result RecordsCopy(ByteView area, uint32_t byteCount, ByteSpan room) {
-  Writer records(room);
+  if (byteCount > room.size()) return UNIT_E_REPLY_INVALID;
+  Writer records(room.first(byteCount));
   while (records.Length() < byteCount) {
     if (area.size() < 2) return UNIT_E_REPLY_INVALID;
     const size_t size = 2 * LoadU16(area, area.size() - 2);
@@ -52,8 +54,9 @@ Result HistoryWalk(MainUnit& unit, uint64_t start, uint64_t end, ByteSpan buffer
   for (uint32_t wanted = buffer.size(); total < wanted;) {
     HistoryHead head{};
     const uint32_t size = std::min(limit, wanted - total);
-    const Result result = OperationHistoryDataReadCommand(unit, start - total, size, buffer.subspan(total), head);
-    if (result != Success && result != UNIT_E_HISTORY_SERIAL) return total > 0 ? Success : result;
+    const Result result = OperationHistoryDataReadCommand(unit, start - total, size, buffer.subspan(total, size), head);
+    // What was read stays in the buffer and in the total, but a failure is not the end of the history.
+    if (result != Success && result != UNIT_E_HISTORY_SERIAL) return result;
     first = head.First;
     last = head.Last;
     if (total == 0 && head.ByteCount == 0) return UNIT_E_HISTORY_EMPTY;

@@ -47,6 +47,10 @@ Result MainUnit::SpecialUnitDataSendReceive(uint32_t moduleIoNumber, uint32_t cp
     const ProgressPause pause(*this, ProgressPause::ThenOn);
     result = SpecialUnitDataExchange(request.FrameLength(), FrameBuffer.data(), received, FrameBuffer.data());
   }
+  // An encrypted session's check opens the reply in place, and it then ends where its plain data does.
+  if (result == Success && Session.CpuIdentity.IsEncrypted() && ReplyEnd != 0) {
+    received = static_cast<int32_t>(std::min<int64_t>(received, int64_t{ReplyEnd} + request.Area().FrameFooterSize));
+  }
   if (room > 0 && (result == Success || result == UNIT_E_SIZE)) {
     *replyLength = static_cast<int32_t>(std::max<int64_t>(received - envelope, 0));
     if (*replyLength > room) return UNIT_E_SIZE;

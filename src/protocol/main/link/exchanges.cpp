@@ -127,7 +127,9 @@ Result MainUnit::SendReceiveOnceRenegotiate(uint32_t replyOffset, uint32_t frame
   return UnlessCancelled(*this, result);
 }
 
+// A reply that stays in FrameBuffer is taken whole, so that a host whose room is too small learns the room it needs.
 Result MainUnit::GeneralReplyCheck(int32_t length, const void* data, int32_t& replyLength, void* reply) {
+  if (replyLength > 0 && reply == FrameBuffer.data()) replyLength = static_cast<int32_t>(BufferSize());
   ZT_TRY(RawSendReceive(length, data, replyLength, reply));
   return replyLength > 0 ? DleSumCheck(BytesAt(reply, replyLength)) : Success;
 }

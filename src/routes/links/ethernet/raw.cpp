@@ -23,6 +23,17 @@ Result StreamReceive(CompatUnit& unit, const EchoPositions* echo, ByteView& fram
   });
 }
 
+// A framed reply's head says how long it is.
+bool IsCut(ByteView frame) { return frame.size() >= StreamHeadSize && StreamReplySize(frame) > frame.size(); }
+
+// On the other connection types a read brings a whole message, unless the message is longer than a read may be.
+Result MessageReceive(CompatUnit& unit, ByteView& frame) {
+  return ReplyAssemble(unit, frame, [&](ByteView held, int) {
+    if (!IsCut(held)) return Verdict::Complete;
+    return StreamReplySize(held) > unit.BufferSize() ? Verdict::Refused : Verdict::Incomplete;
+  });
+}
+
 }  // namespace
 
 Result RawRequestWrite(CompatUnit& unit, uint8_t series, uint8_t sequence, int32_t length, const void* data,
@@ -60,8 +71,12 @@ Result AddressedRawExchange(CompatUnit& unit, const OpenParameter& parameter, co
   if (exchange.ReplyLength == 0) return Success;
 
   ByteView frame;
-  const bool inPieces = parameter.ConnectionType == connection::Stream && exchange.Mode == RawMode::Framed;
-  ZT_TRY(inPieces ? StreamReceive(unit, echo, frame) : FrameReceive(unit, frame));
+  if (exchange.Mode != RawMode::Framed) {
+    ZT_TRY(FrameReceive(unit, frame));
+  } else {
+    ZT_TRY(parameter.ConnectionType == connection::Stream ? StreamReceive(unit, echo, frame)
+                                                          : MessageReceive(unit, frame));
+  }
   if (parameter.ConnectionType == connection::PerExchange) {
     if (HasFlag(frame, RefusedFlag)) return UNIT_E_REPLY_INVALID;
     ZT_TRY(Acknowledge(unit, frame));
@@ -101,6 +116,8 @@ Result DirectRawExchange(CompatUnit& unit, const RawExchange& exchange, const Ec
       passes = PassesAfterMismatch;
     }
     if ((echo == nullptr || sends) && HasFlag(frame, RefusedFlag)) return UNIT_E_REPLY_INVALID;
+    // What a datagram holds beyond the room of the receive is lost.
+    if (pass == passes && exchange.Mode == RawMode::Framed && IsCut(frame)) return UNIT_E_REPLY_INVALID;
     if (pass == passes) return RawExchangeEnd(unit, connection, frame, exchange);
     ZT_TRY(connection.Close());
   }

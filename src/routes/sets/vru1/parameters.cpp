@@ -63,6 +63,8 @@ Result ParameterWrite2VRU1(MainUnit& unit, uint32_t drive, const char* name, uin
   const std::string_view text = name != nullptr ? name : "";
   const bool writesParam = BeginsWith(text, Param);
   if (!writesParam && !BeginsWith(text, Iparam)) return UNIT_E_FILE_NAME;
+  // A file that cannot fit even alone needs no look at the other.
+  ZT_TRY(ParameterDiskRoomCheck(static_cast<uint32_t>(size), 0));
 
   ByteVector kept;
   ZT_TRY(KeptFileRead(unit, drive, !writesParam, kept));
