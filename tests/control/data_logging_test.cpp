@@ -76,6 +76,14 @@ TEST_F(DataLogging, EntriesAreCheckedBeforeAnyRequest) {
   EXPECT_EQ(Write(2, 0x201), UNIT_E_SIZE);
   EXPECT_EQ(Write(2, 0x401), UNIT_E_FILE_NAME);
   EXPECT_EQ(DataLoggingRegist(Unit, 1, 0, 0, &Status, Values), UNIT_E_DRIVE);
+
+  // A name that the file steps would refuse stops the call before the entries ahead of it are changed.
+  Entries[2].Name = "TWO.LOGX";
+  const char* const names[11] = {nullptr, "ONE.LOG", "TWO.LOGX"};
+  for (const uint32_t drive : {2, 4}) {
+    EXPECT_EQ(Write(drive, 6), UNIT_E_FILE_NAME);
+    EXPECT_EQ(DataLoggingParameterDelete(Unit, drive, 0, 9, 6, names, &Status, Values), UNIT_E_FILE_NAME);
+  }
   EXPECT_EQ(SentCodes(), "");
   Expect("08 19 ...").EndCode(0x4031);
   EXPECT_EQ(Write(4, 0x401), MainEnd(0x4031));

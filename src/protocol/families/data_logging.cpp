@@ -47,9 +47,14 @@ std::string PathOf(uint32_t drive, std::string_view name) {
   return (drive == CardDrive ? std::string(CardDirectory) + '\\' : std::string()).append(name);
 }
 
+// The file steps' own rules come here too, so that no entry is changed before another one's name is refused.
 Result NameCheck(uint32_t drive, const char* name) {
   constexpr size_t PathLengthMax = 255;
-  return !TextOf(name).empty() && PathOf(drive, name).size() <= PathLengthMax ? Success : UNIT_E_FILE_NAME;
+  if (TextOf(name).empty()) return UNIT_E_FILE_NAME;
+  const std::string path = PathOf(drive, name);
+  if (path.size() > PathLengthMax) return UNIT_E_FILE_NAME;
+  FilePath file;
+  return FileNameMakeTn(drive, path.c_str(), FILE_TYPE_AS_NAMED, file);
 }
 
 Result ParameterCheck(uint32_t drive, const DataLoggingParameter& entry) {
