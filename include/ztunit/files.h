@@ -89,6 +89,8 @@ ZT_API ZtResult FilePartsWrite(ZtUnit* unit, uint32_t drive, const char* name, u
 /* The header at the start of an existing file: 64 bytes on VnY targets, otherwise as long as its first word says. */
 ZT_API ZtResult CommonHeaderRead(ZtUnit* unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size,
                                  void* buffer);
+/* Overwrites the start of an existing file, which keeps its size. On a VF controller the file's trailer changes with
+   it, and a header longer than the file's data is UNIT_E_SIZE. */
 ZT_API ZtResult CommonHeaderWrite(ZtUnit* unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
                                   const void* data);
 

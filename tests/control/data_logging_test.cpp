@@ -66,6 +66,43 @@ TEST_F(DataLogging, ABegunSettingIsEndedWhateverFails) {
   EXPECT_EQ(Write(4, 3), Success);
 }
 
+// The controller has begun once it answers without an end code, even when a cancel comes meanwhile or the answer is
+// cut short. The end then goes out with the cancel held back, and carries the entries that the answer did not refuse.
+TEST_F(DataLogging, ABeginningThatTheControllerTookIsEndedWhenItsAnswerFails) {
+  enum Cancel { None, Before, Meanwhile };
+  const char* const names[11] = {"COMMON.LOG", "ONE.LOG"};
+  const char* const refusing = "01 00 | 0a 00 00*20";
+  const std::tuple<bool, Cancel, const char*, const char*> cases[] = {
+      {false, Meanwhile, refusing, "02 00"}, {true, Meanwhile, refusing, "02 00"},
+      {true, Before, refusing, "02 00"},     {false, None, "01 00 | 0a 00 00*19", "03 00"},
+      {true, None, "00*2", "03 00"},
+  };
+  for (const auto& [deletes, cancel, answer, endMask] : cases) {
+    SCOPED_TRACE(testing::Message() << (deletes ? "delete" : "write") << ", cancel " << cancel << ", " << answer);
+    Reset();
+    Start();
+    Plc().Drives.Put(4, "ONE.LOG", Data);
+    Port().Calls.Take();
+    Status = 0xFFFF;
+    if (cancel == Before) RequestCancel(Unit, 1);
+    if (cancel == Meanwhile) CancelAt(1);
+    Expect("08 19 | 01 00 77 00 04 00 03 00").Reply(answer);
+    Expect(std::string("08 1a | 01 00 ") + endMask).Reply("00*24");
+
+    const Result result =
+        deletes ? DataLoggingParameterDelete(Unit, 4, 1, 0x77, 3, names, &Status, Values) : Write(4, 3);
+    EXPECT_EQ(result, cancel != None ? UNIT_E_CANCELLED : UNIT_E_REPLY_INVALID);
+    EXPECT_EQ(SentCodes(), "08 19, 08 1a");
+    Lines cancels;
+    if (cancel != None) cancels = {"Cancel 1", "Cancel 0", "Cancel 1"};
+    if (cancel != None && !deletes) cancels.push_back("Cancel 1");  // the write passes a cancel on at its end
+    EXPECT_EQ(Port().Calls.Take({"Cancel"}), Like(cancels));
+    EXPECT_EQ(Status, cancel != None ? 1 : 0xFFFF);
+    EXPECT_EQ(Plc().Drives.Contents(4, "ONE.LOG"), Data);
+    EXPECT_EQ(Plc().Drives.Find(4, "COMMON.LOG"), nullptr);
+  }
+}
+
 TEST_F(DataLogging, EntriesAreCheckedBeforeAnyRequest) {
   Start();
   const std::string longName(247, 'N');
@@ -76,6 +113,14 @@ TEST_F(DataLogging, EntriesAreCheckedBeforeAnyRequest) {
   EXPECT_EQ(Write(2, 0x201), UNIT_E_SIZE);
   EXPECT_EQ(Write(2, 0x401), UNIT_E_FILE_NAME);
   EXPECT_EQ(DataLoggingRegist(Unit, 1, 0, 0, &Status, Values), UNIT_E_DRIVE);
+
+  // A name that the file steps would refuse stops the call before the entries ahead of it are changed.
+  Entries[2].Name = "TWO.LOGX";
+  const char* const names[11] = {nullptr, "ONE.LOG", "TWO.LOGX"};
+  for (const uint32_t drive : {2, 4}) {
+    EXPECT_EQ(Write(drive, 6), UNIT_E_FILE_NAME);
+    EXPECT_EQ(DataLoggingParameterDelete(Unit, drive, 0, 9, 6, names, &Status, Values), UNIT_E_FILE_NAME);
+  }
   EXPECT_EQ(SentCodes(), "");
   Expect("08 19 ...").EndCode(0x4031);
   EXPECT_EQ(Write(4, 0x401), MainEnd(0x4031));

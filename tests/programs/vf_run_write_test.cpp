@@ -33,10 +33,11 @@ class VFRunWrites : public ProgramsTest {
   }
 
   // The controller finds no room for the first try, and enlarges the file by three steps when asked.
-  void ExpectEnlargement(const std::string& commit = "17 02") {
+  void ExpectEnlargement(const std::string& commit = "17 02", uint32_t steps = 3) {
+    const uint32_t size = FileSize + 4 * steps;
     Expect(commit + " ...").EndCode(0x408A);
-    Expect("18 35 | 00*6" + Le32(FileSize + 12) + Counted + CrcOf(Unchanged, FileSize + 12)).Run([&] {
-      Main().Data.resize(FileSize + 12);
+    Expect("18 35 | 00*6" + Le32(size) + Counted + CrcOf(Unchanged, size)).Run([this, size] {
+      Main().Data.resize(size);
     });
   }
 };
@@ -83,20 +84,36 @@ TEST_F(VFRunWrites, TheSecondBlockFileHoldsTheCrcOfTheEnlargedFile) {
 }
 
 TEST_F(VFRunWrites, AFailedSecondTryGivesTheFileItsOldSizeAndCrcBack) {
-  // The change is refused, or the search for the enlarged size that goes before it.
-  for (const bool begun : {true, false}) {
-    ProgramPut(40);
-    ExpectEnlargement();
-    if (begun) {
-      Expect("17 02 ...").EndCode(0x4100);
-    } else {
-      Expect("18 11 ...").EndCode(0x4100);
+  // The change is refused, or the search for the enlarged size that goes before it. An enlargement by nothing has
+  // still given the file another CRC.
+  const auto blockChange = [&](int32_t enlargement) {
+    return ProgramBlockRunWriteVF(Unit, 0, "MAIN", 1, Blocks, 3, 1, enlargement, Unchanged.data(), Unchanged.size(),
+                                  Changed.data(), Changed.size());
+  };
+  for (const bool blocks : {false, true}) {
+    for (const uint32_t steps : {3, 0}) {
+      for (const bool begun : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "blocks " << blocks << ", steps " << steps << ", begun " << begun);
+        ProgramPut(40);
+        const std::string commit = blocks ? "17 12" : "17 02";
+        ExpectEnlargement(commit, steps);
+        Expect((begun ? commit : "18 11") + " ...").EndCode(0x4100);
+        Expect("18 35 | 00*6" + Le32(FileSize) + Counted + "c0 c1 c2 c3");
+        EXPECT_EQ(blocks ? blockChange(steps) : Change(3, steps), MainEnd(0x4100));
+        EXPECT_EQ(Main().Date, StoredFile::OldDate);
+        EXPECT_TRUE(Drives().Idle());
+        EXPECT_EQ(TakeFaults(), Lines());
+      }
     }
-    Expect("18 35 | 00*6" + Le32(FileSize) + Counted + "c0 c1 c2 c3");
-    EXPECT_EQ(Change(3, 3), MainEnd(0x4100));
-    EXPECT_EQ(Main().Date, StoredFile::OldDate);
-    EXPECT_TRUE(Drives().Idle());
   }
+}
+
+TEST_F(VFRunWrites, TheRandomFormLearnsItsCrcBeforeItBegins) {
+  Expect("18 11 ...");
+  Expect("18 11 ...").EndCode(0x4100);
+  EXPECT_EQ(ProgramRandomRunWriteVF(Unit, 0, "MAIN", 1, Steps.data(), Changed.data(), Changed.size()), MainEnd(0x4100));
+  EXPECT_EQ(SentOf({"17", "0b 03"}), Like());
+  EXPECT_TRUE(Drives().Idle());
 }
 
 TEST_F(VFRunWrites, ContentsThatCannotBeTheFilesAreRefused) {

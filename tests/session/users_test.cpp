@@ -41,6 +41,31 @@ TEST_F(Users, AreRegisteredWithDigestsOfTheirPasswords) {
   EXPECT_EQ(UserInformationRegist(Unit, 2, 2, users), Success);
 }
 
+TEST_F(Users, AControllerWithoutAuthenticationIsAskedOnlyForTheCount) {
+  Plc().Tables[WorkTables::Support][4] = 0;
+  Start();
+  SessionSet();
+  UserRecord users[10] = {Anna};
+  Words values(10);
+  std::vector<uint32_t> dates(10);
+  uint32_t count = 1;
+  uint8_t b = 0;
+  uint16_t w = 0;
+  const std::pair<const char*, std::function<Result()>> calls[] = {
+      {"regist", [&] { return UserInformationRegist(Unit, 1, 1, users); }},
+      {"regist, bad mode", [&] { return UserInformationRegist(Unit, 3, 1, users); }},
+      {"read", [&] { return UserInfoWithExpDateRead(Unit, "anna", users, &w, dates.data()); }},
+      {"list", [&] { return AllUserInfoExpDateRead(Unit, &count, users, values.data(), dates.data()); }},
+      {"settings", [&] { return UserAuthenticationSettingsRead2(Unit, &b, &b, &w, &w, &w, &w, &w, &w); }},
+      {"enable", [&] { return UserAuthenticationEnable(Unit, 1, 1, 0, 2, 1, 1, 1, &Anna); }},
+  };
+  for (const auto& [name, call] : calls) EXPECT_EQ(call(), UNIT_E_CPU_FUNCTION) << name;
+  EXPECT_EQ(SentCodes(), "");
+  Expect("01 33").Reply("00 00 02 00");
+  EXPECT_EQ(UserInformationCountRead(Unit, &count), Success);
+  EXPECT_EQ(count, 2u);
+}
+
 TEST_F(Users, AreCountedAndReadByName) {
   Start();
   uint32_t count = UINT32_MAX;

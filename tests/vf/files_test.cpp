@@ -52,11 +52,34 @@ TEST_F(VFFiles, TheTrailerDecidesWhetherAFileIsRead) {
   EXPECT_TRUE(Drives().Idle());
 }
 
+// The file keeps its size and the rest of its data, and its own trailer follows the change.
 TEST_F(VFFiles, AHeaderOverwritesTheStartOfAnExistingFile) {
   EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 10, "0123456789"), MainEnd(0x41C5));
-  Drives().Put(0, "A.VCD", Hex("ee*20"));
-  EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 10, "0123456789"), Success);
-  EXPECT_EQ(Drives().Contents(0, "A.VCD"), Hex("'0123456789' 00 80 ef d6 14 4f ee*4"));
+  const ByteVector longer = SomeBytes(94);
+  const std::tuple<std::string, std::string, Result, std::string> rows[] = {
+      {ToHex(longer), "'0123456789'", Success, "'0123456789'" + ToHex(ByteView(longer).subspan(10))},
+      {"'abcdefghij'", "'0123456789'", Success, "'0123456789'"},
+      {"'abcdefghijk'", "'0123'", Success, "'0123efghijk'"},
+      {"'abcdefghijk'", "'0123456789ab'", Success, "'0123456789ab'"},  // into the padding byte
+      {"'abcdefghijk'", "'0123456789abc'", UNIT_E_SIZE, "'abcdefghijk'"},
+  };
+  for (const auto& [before, head, expected, after] : rows) {
+    SCOPED_TRACE(testing::Message() << Hex(before).size() << " bytes with " << head);
+    ASSERT_EQ(Write(0, "A", FILE_TYPE_VCD, Hex(before)), Success);
+    Forget();
+    EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, Hex(head).size(), Hex(head).data()), expected);
+    EXPECT_EQ(SentOf({"18 29"}).empty(), expected != Success);
+    ByteVector data;
+    EXPECT_EQ(Read(0, "A", FILE_TYPE_VCD, data), Success);
+    EXPECT_EQ(data, Hex(after));
+    EXPECT_TRUE(Drives().Idle());
+  }
+  EXPECT_EQ(Drives().Contents(0, "A.VCD"), Like("'abcdefghijk' 00 00 c0 ?? ?? ?? ??"));
+
+  // A file without a CRC keeps the bytes in its place.
+  Drives().Put(0, "A.VCD", Hex("'ab' 00 00 01 02 03 04"));
+  EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 1, "x"), Success);
+  EXPECT_EQ(Drives().Contents(0, "A.VCD"), Hex("'xb' 00 00 01 02 03 04"));
 }
 
 TEST_F(VFFiles, TheControllerTellsAFilesCrc) {

@@ -8,6 +8,7 @@
 #include "protocol/families/files.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/request.h"
+#include "protocol/scopes.h"
 #include "protocol/transfer.h"
 
 namespace ztunit {
@@ -47,9 +48,14 @@ std::string PathOf(uint32_t drive, std::string_view name) {
   return (drive == CardDrive ? std::string(CardDirectory) + '\\' : std::string()).append(name);
 }
 
+// The file steps' own rules come here too, so that no entry is changed before another one's name is refused.
 Result NameCheck(uint32_t drive, const char* name) {
   constexpr size_t PathLengthMax = 255;
-  return !TextOf(name).empty() && PathOf(drive, name).size() <= PathLengthMax ? Success : UNIT_E_FILE_NAME;
+  if (TextOf(name).empty()) return UNIT_E_FILE_NAME;
+  const std::string path = PathOf(drive, name);
+  if (path.size() > PathLengthMax) return UNIT_E_FILE_NAME;
+  FilePath file;
+  return FileNameMakeTn(drive, path.c_str(), FILE_TYPE_AS_NAMED, file);
 }
 
 Result ParameterCheck(uint32_t drive, const DataLoggingParameter& entry) {
@@ -62,32 +68,49 @@ Result VerdictExchange(Request& request, Verdict& verdict) {
   return request.Reply().Read(verdict);
 }
 
+void VerdictReport(const Verdict& verdict, Report report) {
+  *report.Status = verdict.Refused;
+  std::copy(verdict.Values.begin(), verdict.Values.end(), report.Values);
+}
+
 Result ReportExchange(Request& request, Report report) {
   Verdict verdict;
   ZT_TRY(VerdictExchange(request, verdict));
-  *report.Status = verdict.Refused;
-  std::copy(verdict.Values.begin(), verdict.Values.end(), report.Values);
+  VerdictReport(verdict, report);
   return Success;
 }
 
-// Takes the entries that the controller refuses out of `mask`.
+// The controller has begun the setting once it has answered without an end code, even when a cancel came meanwhile or
+// the answer is cut short; `begun` says so. The entries that it refuses are taken out of `mask`.
 Result DataLoggingSettingBeginCommand(MainUnit& unit, uint32_t option, uint16_t argument, uint32_t drive,
-                                      uint16_t& mask, Report report) {
+                                      uint16_t& mask, Report report, bool& begun) {
   Request request(unit, command::DataLoggingSettingBegin);
   request.U16(option).U16(argument).U16(drive).U16(mask);
-  ZT_TRY(ReportExchange(request, report));
-  mask &= ~*report.Status;
-  return Success;
+  const Result exchanged = request.Exchange();
+  begun = (exchanged == Success || exchanged == UNIT_E_CANCELLED) && request.Reply().Size() > 0;
+  if (!begun) return exchanged;
+  Verdict verdict;
+  ZT_TRY(request.Reply().Read(verdict));
+  VerdictReport(verdict, report);
+  mask &= ~verdict.Refused;
+  return exchanged;
 }
 
-// Runs `change(entry)` up to the first failure, and ends the setting whatever has happened.
-template <class Change>
-Result EntriesChange(MainUnit& unit, uint32_t option, uint16_t mask, Report report, Change change) {
-  const Result changed = CatchOutOfMemory([&] { return ForEachEntry(mask, change); });
+// A pending cancel is held back, so that the setting is ended whatever came before.
+Result DataLoggingSettingEndCommand(MainUnit& unit, uint32_t option, uint16_t mask, Verdict& verdict) {
+  const CancelPause pause(unit);
   Request request(unit, command::DataLoggingSettingEnd);
   request.U16(option).U16(mask);
+  return VerdictExchange(request, verdict);
+}
+
+// Runs `change(entry)` up to the first failure, unless the beginning failed, and ends the setting whatever has
+// happened.
+template <class Change>
+Result EntriesChange(MainUnit& unit, uint32_t option, uint16_t mask, Report report, Result begin, Change change) {
+  const Result changed = begin != Success ? begin : CatchOutOfMemory([&] { return ForEachEntry(mask, change); });
   Verdict verdict;
-  ZT_TRY(FirstFailure(changed, VerdictExchange(request, verdict)));
+  ZT_TRY(FirstFailure(changed, DataLoggingSettingEndCommand(unit, option, mask, verdict)));
   return ForEachEntry(mask & verdict.Refused, [&](uint32_t i) {
     *report.Status |= 1 << i;
     report.Values[i] = verdict.Values[i];
@@ -124,14 +147,16 @@ Result DataLoggingParameterWriteTn(MainUnit& unit, uint32_t drive, uint32_t opti
     const Result made = DirectoryMakeTn(unit, drive, CardDirectory);
     if (!EndCodeMatch(made, EndCode::NameTaken)) ZT_TRY(made);
   }
-  ZT_TRY(DataLoggingSettingBeginCommand(unit, option, argument, drive, mask, {status, values}));
+  bool begun = false;
+  const Result begin = DataLoggingSettingBeginCommand(unit, option, argument, drive, mask, {status, values}, begun);
+  if (!begun) return begin;
 
   unit.Status.ProgressTotal = 1;  // for the end of the setting
   ForEachEntry(mask, [&](uint32_t i) {
     unit.Status.ProgressTotal += DivideUp(entries[i].Length, unit.Limits.ByteCountMax);
     return Success;
   });
-  const Result result = EntriesChange(unit, option, mask, {status, values}, [&](uint32_t i) {
+  const Result result = EntriesChange(unit, option, mask, {status, values}, begin, [&](uint32_t i) {
     ZT_TRY(unit.CancelCheck());
     const DataLoggingParameter& entry = entries[i];
     return FileWriteTn(unit, drive, PathOf(drive, entry.Name).c_str(), FILE_TYPE_AS_NAMED, entry.Length, entry.Data);
@@ -146,8 +171,10 @@ Result DataLoggingParameterDeleteTn(MainUnit& unit, uint32_t drive, uint32_t opt
   if (option > 1) return UNIT_E_MODE;
   ZT_TRY(ForEachEntry(mask, [&](uint32_t i) { return NameCheck(drive, names[i]); }));
 
-  ZT_TRY(DataLoggingSettingBeginCommand(unit, option, argument, drive, mask, {status, values}));
-  const Result result = EntriesChange(unit, option, mask, {status, values}, [&](uint32_t i) {
+  bool begun = false;
+  const Result begin = DataLoggingSettingBeginCommand(unit, option, argument, drive, mask, {status, values}, begun);
+  if (!begun) return begin;
+  const Result result = EntriesChange(unit, option, mask, {status, values}, begin, [&](uint32_t i) {
     return FileDeleteTn(unit, drive, PathOf(drive, names[i]).c_str(), FILE_TYPE_AS_NAMED);
   });
   return Completed(unit, result);

@@ -1,5 +1,8 @@
 #include "protocol/families/vf/file_trailer.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "base/allocation.h"
 #include "crypto/crc.h"
 #include "protocol/writer.h"
@@ -27,6 +30,24 @@ Result ImageMake(uint32_t size, ByteView data, ByteVector& image) { return Image
 Result PaddedImageMake(ByteView data, ByteVector& image) {
   const uint32_t padding = data.size() % 2;
   return ImageBuild(data.size() + padding, data, padding != 0 ? CrcFlag | PaddingFlag : CrcFlag, image);
+}
+
+// The CRC runs from seed 0 and is not inverted, so it is linear: the CRC of the changed bytes is the old CRC with the
+// CRC of the difference added. Nothing but the changed head need be read.
+Result HeadChange(uint32_t fileSize, ByteView before, ByteView after, ByteSpan trailer) {
+  if (fileSize < Size || trailer.size() != Size || before.size() != after.size()) return UNIT_E_REPLY_INVALID;
+  if (after.size() > fileSize - Size) return UNIT_E_SIZE;
+  const uint16_t flags = LoadU16(trailer, 0);
+  const uint16_t changedFlags = after.size() == fileSize - Size ? flags & ~PaddingFlag : flags;
+  StoreU16(trailer, 0, changedFlags);
+  if ((flags & CrcFlag) == 0) return Success;
+
+  ByteVector difference;
+  ZT_TRY(Allocate(difference, fileSize - CrcSize));
+  std::transform(before.begin(), before.end(), after.begin(), difference.begin(), std::bit_xor<>());
+  StoreU16(difference, fileSize - Size, flags ^ changedFlags);
+  StoreU32(trailer, 2, LoadU32(trailer, 2) ^ CrcCalc(difference));
+  return Success;
 }
 
 Result DataSizeGet(uint32_t fileSize, uint16_t flags, uint32_t& size) {

@@ -1,5 +1,6 @@
 #include "protocol/families/vf/files.h"
 
+#include "base/allocation.h"
 #include "protocol/families/vf/file_trailer.h"
 #include "protocol/main/drives.h"
 #include "protocol/main/file_update.h"
@@ -98,12 +99,30 @@ Result CommonHeaderWriteVF(MainUnit& unit, uint32_t drive, const char* name, uin
   FilePath file;
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   if (size < 1) return UNIT_E_SIZE;
-  ByteVector image;
-  ZT_TRY(vf_trailer::PaddedImageMake(BytesAt(data, size), image));
+  const ByteView head = BytesAt(data, size);
 
+  // The file keeps its size and the rest of its data, so its own trailer is changed with the head.
+  FileInformation information;
+  ZT_TRY(FileInformationSearch(unit, file, information));
+  if (information.Size < vf_trailer::Size) return UNIT_E_REPLY_INVALID;
+  const uint32_t trailerOffset = information.Size - vf_trailer::Size;
+  if (head.size() > trailerOffset) return UNIT_E_SIZE;
+  ByteVector former;
+  ZT_TRY(Allocate(former, head.size()));
+  std::array<uint8_t, vf_trailer::Size> trailer{};
+  const auto read = [&](FileHandle handle) {
+    const ProgressPause pause(unit, ProgressPause::ThenOn);
+    ZT_TRY(FileReadLoop(unit, handle, 0, former));
+    return FileReadLoop(unit, handle, trailerOffset, trailer);
+  };
+  ZT_TRY(WithOpenFile(unit, open_mode::Read, file, read));
+  ZT_TRY(vf_trailer::HeadChange(information.Size, former, head, trailer));
+
+  unit.Status.Expect(DivideUp(head.size(), unit.Limits.ByteCountMax) + 1);
   FileUpdate update(unit, file);
   ZT_TRY(update.Open());
-  ZT_TRY(update.Store(image));
+  ZT_TRY(update.Check(FileWriteLoop(unit, update.Handle(), 0, head)));
+  ZT_TRY(update.Check(FileWriteLoop(unit, update.Handle(), trailerOffset, trailer)));
   return update.Commit();
 }
 

@@ -79,7 +79,6 @@ class CrcWrite : public ProgramRunWriteSequence {
   Result ChangePrepare() override { return ChangedProgramCrc(unit_, program_.Path, changed_, changedCrc_); }
 
   Result Resize(int32_t growth) override {
-    if (growth < 0) return FileCRCReadStep(growth, formerCrc_);
     int64_t room = 0;
     uint32_t enlargedCrc = 0;
     ZT_TRY(RoomRead(unit_, program_.Path, room));
@@ -87,6 +86,9 @@ class CrcWrite : public ProgramRunWriteSequence {
     ZT_TRY(FileCRCReadCommand(unit_, program_.Path, formerCrc_));
     return FileCRCReadStep(growth, enlargedCrc);
   }
+
+  // The file has had another CRC since Resize, even when its size stayed.
+  void ResizeUndo(int32_t growth) override { FileCRCReadStep(-growth, formerCrc_); }
 
   Result FileCRCReadStep(int32_t growth, uint32_t crc) {
     uint32_t size = 0;
@@ -160,11 +162,12 @@ Result ProgramRandomRunWriteVFVF(MainUnit& unit, uint32_t drive, const char* nam
   if (changedSize < 0) return UNIT_E_SIZE;
   ZT_TRY(FileSearchCommand(unit, program.Path, program.Located.Number));
 
+  // The CRC is known before the change begins, so that its failure leaves nothing begun.
   const auto write = [&](FileHandle) {
-    ZT_TRY(ProgramRandomRunWriteSend1(unit, program.Located));
-    ZT_TRY(RandomRunWriteDataSendLoop(unit, changes));
     uint32_t crc = 0;
     ZT_TRY(ChangedProgramCrc(unit, program.Path, {changed, changedSize}, crc));
+    ZT_TRY(ProgramRandomRunWriteSend1(unit, program.Located));
+    ZT_TRY(RandomRunWriteDataSendLoop(unit, changes));
     ZT_TRY(CrcStage(unit, work_table::RandomRunWrite, changes.Bytes().size(), crc));
     ZT_TRY(ProgramRandomRunWriteSend2(unit, changes));
     return FileDateTimeSetNow(unit, program.Path);

@@ -51,7 +51,7 @@ Result RunWriteSequence::ReopenEnlarged(const RunWriteOptions& options) {
 }
 
 void RunWriteSequence::Undo() {
-  if (growth_ != 0) Resize(-growth_);
+  if (growth_) ResizeUndo(*growth_);
   StampRestore();
 }
 

@@ -2,6 +2,8 @@
 // enlarged one, the stamp, and the copy to the boot drive.
 #pragma once
 
+#include <optional>
+
 #include "protocol/main/programs/run_write_steps.h"
 
 namespace ztunit {
@@ -30,6 +32,11 @@ class RunWriteSequence {
   // Enlarges the closed file, or with a negative `growth` undoes that.
   virtual Result Resize(int32_t growth) = 0;
 
+  // Undoes a Resize(growth) that succeeded. A file that kept its size needs nothing.
+  virtual void ResizeUndo(int32_t growth) {
+    if (growth != 0) Resize(-growth);
+  }
+
   virtual Result StampSet() = 0;
   virtual void StampRestore() = 0;
   virtual Result BootCopy() = 0;
@@ -38,7 +45,7 @@ class RunWriteSequence {
   Result ReopenEnlarged(const RunWriteOptions& options);
   void Undo();
 
-  int32_t growth_ = 0;
+  std::optional<int32_t> growth_;  // once the file is enlarged
 };
 
 // The steps on the file of a single system, which ProgramSearch has found.

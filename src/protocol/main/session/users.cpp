@@ -60,6 +60,7 @@ void UserDeliver(const UserInfoEntry& entry, UserRecord& record, uint16_t& value
 
 Result MainUnit::UserInformationRegist(uint32_t mode, int32_t count, const UserRecord* users) {
   constexpr uint32_t RequestOverhead = 24;
+  ZT_TRY(AuthenticationSupportCheck(*this));
   if (!InRange(mode, 1, 2)) return UNIT_E_MODE;
   if (!InRange(count, 1, UserCountMax)) return UNIT_E_SIZE;
   if (!Session.User.IsHeld()) return UNIT_E_USER_MISMATCH;
