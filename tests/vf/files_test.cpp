@@ -112,6 +112,16 @@ TEST_F(VFFiles, ARefusedProgramIsClosed) {
   Main().Data.insert(Main().Data.begin() + 0x40, 2, 0);
   EXPECT_EQ(ProgramGet(read), UNIT_E_REPLY_INVALID);
   EXPECT_TRUE(Drives().Idle());
+
+  // The search behind the open fails.
+  ProgramPut(40);
+  uint32_t steps = 0;
+  for (const Result fault : {UNIT_E_LINE_TIMEOUT, UNIT_E_CANCELLED}) {
+    if (fault == UNIT_E_CANCELLED) CancelAt(2);
+    if (fault == UNIT_E_LINE_TIMEOUT) At(2).Silence();
+    EXPECT_EQ(ProgramRunSizeRead(Unit, 0, "MAIN", &steps), fault);
+    EXPECT_TRUE(Drives().Idle());
+  }
 }
 
 }  // namespace

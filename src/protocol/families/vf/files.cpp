@@ -166,7 +166,7 @@ Result ProgramFileWriteSequenceVF(MainUnit& unit, uint32_t drive, const char* na
   ByteVector image;
   ZT_TRY(update.Check(vf_trailer::ImageMake(fileSize, data, image)));
   ZT_TRY(update.Store(image));
-  return update.Commit();
+  return update.CommitOrUndo();
 }
 
 Result DriveFileWriteVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t fileSize, ByteView data) {
