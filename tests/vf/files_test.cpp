@@ -46,9 +46,14 @@ TEST_F(VFFiles, TheTrailerDecidesWhetherAFileIsRead) {
     EXPECT_EQ(Read(0, "A", FILE_TYPE_VCD, data), expected) << file;
     EXPECT_EQ(Read2(0, "A", FILE_TYPE_VCD, data), expected) << file;
   }
-  Drives().Put(0, "A.VCD", ByteVector(5));
-  EXPECT_NE(Read(0, "A", FILE_TYPE_VCD, data), Success);
-  EXPECT_EQ(Read2(0, "A", FILE_TYPE_VCD, data), UNIT_E_REPLY_INVALID);
+  // Too short for a trailer.
+  for (const size_t size : {0, 5}) {
+    Drives().Put(0, "A.VCD", ByteVector(size));
+    Forget();
+    EXPECT_EQ(Read(0, "A", FILE_TYPE_VCD, data), UNIT_E_REPLY_INVALID) << size;
+    EXPECT_EQ(SentCodes(), "18 11, 18 10");
+    EXPECT_EQ(Read2(0, "A", FILE_TYPE_VCD, data), UNIT_E_REPLY_INVALID) << size;
+  }
   EXPECT_TRUE(Drives().Idle());
 }
 

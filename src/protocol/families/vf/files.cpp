@@ -48,6 +48,7 @@ Result FileReadVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t typ
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   FileInformation information;
   ZT_TRY(FileInformationSearch(unit, file, information));
+  if (information.Size < vf_trailer::Size) return UNIT_E_REPLY_INVALID;
   uint16_t flags = 0;
   {
     const ProgressPause pause(unit, ProgressPause::ThenOn);
