@@ -65,6 +65,7 @@ Result FileReadVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t typ
 }
 
 Result FileRead2VF(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size, void* /*buffer*/) {
+  unit.FileReadData = ByteVector();
   FilePath file;
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   ByteVector image;
