@@ -64,6 +64,31 @@ TEST_F(Traces, TheFileGetsRoomForWhatTheSettingsAskFor) {
   }
 }
 
+TEST_F(Traces, TheDriveIsCheckedBeforeTheSettings) {
+  const ByteVector unknownDevice = Image(300, {{256, "01 00 | 00 00*5 14 00"}});
+  const ByteVector cut = Hex("02 00");
+  const struct {
+    const char* Route;
+    decltype(TraceDataWrite)* Write;
+    ByteVector Settings;
+  } cases[] = {
+      {"EtherPlcTnToVnY", StatusLatchTraceDataWrite, unknownDevice},
+      {"EtherPlcTnToVnY", ProgramTraceDataWrite, cut},
+      {"EtherPlcTnToVnY", SfcTraceDataWrite, cut},
+      {"EtherPlcTnToVn", LatchDataWrite, Image(300, {{258, "01 00 | 00 00*5 14 00"}})},
+      {"EtherPlcTnToVn", TraceDataWrite, cut},
+      {"EtherPlcTnToVn", SfcTraceDataWrite, cut},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Reset();
+    Start(c.Route);
+    EXPECT_NE(c.Write(Unit, 1, "T", c.Settings.size(), c.Settings.data()), Success);
+    EXPECT_EQ(c.Write(Unit, 5, "T", c.Settings.size(), c.Settings.data()), UNIT_E_DRIVE);
+    EXPECT_EQ(Sent(), Lines{});
+  }
+}
+
 TEST_F(Traces, ATraceIsWrittenRegisteredRunAndReadInBothLayers) {
   const struct {
     const char *Route, *File, *Registration;

@@ -8,6 +8,7 @@ namespace {
 
 enum class Fault { EndCode, Silence, Cancel };
 constexpr uint16_t Refused = 0x4100;
+constexpr const char* VFRoute = "EtherPlcTnToVF";
 
 struct Sequence {
   const char* Name;
@@ -85,6 +86,9 @@ TEST_F(FileFailures, TheMainLayerClosesDeletesAndRestamps) {
       {"write new", TnRoute, Writing("NEW"), create},
       {"write longer", VnHKRoute, Writing("SHORT"), grow},
       {"write shorter", "SerialPlcTn", Writing("LONG"), shrink},
+      {"write new", VFRoute, Writing("NEW"), "18 27, 04 01, 18 2f, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+      {"write longer", VFRoute, Writing("SHORT"), "18 27, 18 11, 18 10, 18 2c, 18 29, 18 29, 18 26, 18 2a"},
+      {"write shorter", VFRoute, Writing("LONG"), "18 27, 18 11, 18 10, 18 29, 18 29, 18 2c, 18 26, 18 2a"},
       {"write longer in RUN", MainRoute, Writing("SHORT", RunFileWrite),
        "18 11, 18 10, 18 11, 18 10, 18 2d, 18 27, 18 11, 18 10, 18 29, 18 29, 18 26, 18 2a"},
       {"write shorter in RUN", MainRoute, Writing("LONG", RunFileWrite),
@@ -99,8 +103,9 @@ TEST_F(FileFailures, TheMainLayerClosesDeletesAndRestamps) {
       {"read 2", TnRoute, Reading(FileRead2), "18 27, 18 11, 18 10, 18 28, 18 28, 18 2a"},
   };
   for (const Sequence& sequence : sequences) {
-    const bool wholeWrite = std::string_view(sequence.Name).starts_with("write");
-    const bool searchesFirst = wholeWrite || std::string_view(sequence.Name) == "header";
+    const bool searchesFirst =
+        (std::string_view(sequence.Name).starts_with("write") || std::string_view(sequence.Name) == "header") &&
+        std::string_view(sequence.Codes).starts_with("18 11");
     int run = 0;
     FailEach(sequence, [&](Fault fault, std::string code, bool last, Result result) {
       // The first search only serves to keep the stamp, and the write goes on without it.
@@ -112,9 +117,8 @@ TEST_F(FileFailures, TheMainLayerClosesDeletesAndRestamps) {
       EXPECT_EQ(Drives().Find(0, "NEW.VPG"), nullptr);
 
       const bool closeLost = code == "18 2a" && fault != Fault::Cancel;
-      const bool givenUp = wholeWrite && code == "18 26" && fault != Fault::EndCode;
-      EXPECT_EQ(Drives().Idle(), !closeLost && !givenUp);
-      if (last || givenUp) return;
+      EXPECT_EQ(Drives().Idle(), !closeLost);
+      if (last) return;
       EXPECT_EQ(Drives().Find(0, "SHORT.VPG")->Date, standin::StoredFile::OldDate);
       EXPECT_EQ(Drives().Find(0, "LONG.VPG")->Date, standin::StoredFile::OldDate);
     });

@@ -142,5 +142,41 @@ TEST_P(EveryForm, TheListRunsOverSeveralRequestsAndGapsInTheNumbers) {
             Like(number + " 'F51     VPG' 20 00 08 21 28 33 00 00 00 'F51.VPG' ' '*25"));
 }
 
+using KeptData = FilesTest;
+
+TEST_F(KeptData, AFailedFileRead2LeavesNothingToTake) {
+  // With a block list, so that the checked forms add a CRC.
+  const ByteVector written = Hex("40 00 ff 'kept' 00*6");
+  const std::pair<const char*, bool> routes[] = {
+      {MainRoute, false}, {TnRoute, true}, {VnHKRoute, true}, {VnZRoute, true}, {"EtherPlcTnToVF", true}};
+  for (const auto& [route, checked] : routes) {
+    Reset();
+    Start(route);
+    ASSERT_EQ(Write(1, "A", FILE_TYPE_VPA, written), Success);
+    const ByteVector stored = Drives().Contents(1, "A.VPA");
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"absent", [&] { Drives().Remove(1, "A.VPA"); }},
+        {"refused", [&] { Expect("18 28 ...").EndCode(0x4100); }},
+        {"damaged", [&] { Drives().Find(1, "A.VPA")->Data[6] ^= 1; }},
+    };
+    for (const auto& [what, fail] : failures) {
+      if (!checked && std::string_view(what) == "damaged") continue;
+      SCOPED_TRACE(::testing::Message() << route << ", " << what);
+      Drives().Put(1, "A.VPA", stored);
+      ByteVector kept;
+      ASSERT_EQ(Read2(1, "A", FILE_TYPE_VPA, kept), Success);
+
+      fail();
+      uint32_t size = 0;
+      EXPECT_NE(FileRead2(Unit, 1, "A", FILE_TYPE_VPA, &size, nullptr), Success);
+      size = kept.size();
+      ByteVector data(size, 0xEE);
+      EXPECT_EQ(GetFileReadData(Unit, 1, "A", FILE_TYPE_VPA, &size, data.data()), Success);
+      EXPECT_EQ(data, ByteVector(kept.size(), 0xEE));
+    }
+    EXPECT_TRUE(Drives().Idle());
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

@@ -6,6 +6,7 @@ namespace {
 
 enum class Fault { EndCode, Silence, Cancel };
 constexpr uint16_t Refused = 0x4100;
+constexpr const char* VFRoute = "EtherPlcTnToVF";
 
 // A stretch of a sequence, and what follows the failure of one of its requests.
 struct Stretch {
@@ -104,6 +105,18 @@ class ProgramFailures : public ProgramsTest {
 TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
   const ByteVector program = ProgramImage(New);
   const auto whole = [&] { return WholeWrite(program, 0); };
+  const auto stopped = [&](const char* name) {
+    return [&, name] { return ProgramWrite(Unit, 0, name, program.size(), program.data(), 0, -1, 0); };
+  };
+  const auto room = [&] {
+    uint32_t steps = 0;
+    return ProgramRunSizeRead(Unit, 0, "MAIN", &steps);
+  };
+  // A whole program on a stopped controller, over the old one and as a new one.
+  const std::vector<Stretch> over = {
+      {"1811", GoesOn}, {"1810 1827", ""}, {"1811 1810 1829 182c 1826", "1826 182a"}, {"182a", "1826"}};
+  const std::vector<Stretch> created = {
+      {"1811", GoesOn}, {"1827 1820", ""}, {"1827", "1822"}, {"1829 1826", "182a 1822"}, {"182a", "1822"}};
   const Sequence sequences[] = {
       {"a change with a second try and a boot copy",
        MainRoute,
@@ -198,6 +211,30 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
         {"0b16", "1720 1826 182a", "1720 182a"},
         {"1721", "1826 182a", "182a"},
         {"1826", "182a"},
+        {"182a", ""}}},
+      {"a whole program", MainRoute, 40, stopped("MAIN"), over},
+      {"a new whole program", MainRoute, 40, stopped("OTHER"), created},
+      {"a whole program through a T route", TnRoute, 40, stopped("MAIN"), over},
+      {"a new whole program through a T route", TnRoute, 40, stopped("OTHER"), created},
+      {"a whole VF program",
+       VFRoute,
+       40,
+       stopped("MAIN"),
+       {{"1827", ""}, {"1811 1810", "182a"}, {"1829 182c 1826", "1826 182a"}, {"182a", "1826"}}},
+      {"a new whole VF program",
+       VFRoute,
+       40,
+       stopped("OTHER"),
+       {{"1827 1820", ""}, {"1827", "1822"}, {"1829 1826", "182a 1822"}, {"182a", "1822"}}},
+      {"the room", MainRoute, 40, room, {{"1827", ""}, {"1811 1810 1828 1828 1828 1828", "182a"}, {"182a", ""}}},
+      {"the room through a T route",
+       TnRoute,
+       40,
+       room,
+       {{"1827", ""},
+        {"1811 1810 1828 1828 1828 1828 1811 1810 1827", "182a"},
+        {"1828", "182a 182a"},
+        {"182a", "182a"},
         {"182a", ""}}},
       {"a compatible change",
        CompatRoute,

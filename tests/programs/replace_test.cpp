@@ -83,6 +83,11 @@ TEST_F(ProgramReplace, ATSeriesTargetTakesTheProgramThroughATable) {
 
   Supports(0x4000, 0x200);
   StartWithProgram(TnRoute);
+  // The table takes words, and the last byte would be lost.
+  ByteVector odd = Program;
+  odd.push_back(0xA5);
+  EXPECT_EQ(WholeWrite(odd, 0), UNIT_E_SIZE);
+  EXPECT_EQ(SentCodes(), "04 01");
   EXPECT_EQ(WholeWrite(ProgramImage(New, 0, Hex("03 03 00")), 0), UNIT_E_CPU_FUNCTION);
   EXPECT_EQ(WholeWrite(Program, 0, 3, "OTHER"), UNIT_E_PROGRAM_FILE);
   Drives().FreeSize[0] = 3;

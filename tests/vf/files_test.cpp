@@ -46,9 +46,14 @@ TEST_F(VFFiles, TheTrailerDecidesWhetherAFileIsRead) {
     EXPECT_EQ(Read(0, "A", FILE_TYPE_VCD, data), expected) << file;
     EXPECT_EQ(Read2(0, "A", FILE_TYPE_VCD, data), expected) << file;
   }
-  Drives().Put(0, "A.VCD", ByteVector(5));
-  EXPECT_NE(Read(0, "A", FILE_TYPE_VCD, data), Success);
-  EXPECT_EQ(Read2(0, "A", FILE_TYPE_VCD, data), UNIT_E_REPLY_INVALID);
+  // Too short for a trailer.
+  for (const size_t size : {0, 5}) {
+    Drives().Put(0, "A.VCD", ByteVector(size));
+    Forget();
+    EXPECT_EQ(Read(0, "A", FILE_TYPE_VCD, data), UNIT_E_REPLY_INVALID) << size;
+    EXPECT_EQ(SentCodes(), "18 11, 18 10");
+    EXPECT_EQ(Read2(0, "A", FILE_TYPE_VCD, data), UNIT_E_REPLY_INVALID) << size;
+  }
   EXPECT_TRUE(Drives().Idle());
 }
 
@@ -135,6 +140,16 @@ TEST_F(VFFiles, ARefusedProgramIsClosed) {
   Main().Data.insert(Main().Data.begin() + 0x40, 2, 0);
   EXPECT_EQ(ProgramGet(read), UNIT_E_REPLY_INVALID);
   EXPECT_TRUE(Drives().Idle());
+
+  // The search behind the open fails.
+  ProgramPut(40);
+  uint32_t steps = 0;
+  for (const Result fault : {UNIT_E_LINE_TIMEOUT, UNIT_E_CANCELLED}) {
+    if (fault == UNIT_E_CANCELLED) CancelAt(2);
+    if (fault == UNIT_E_LINE_TIMEOUT) At(2).Silence();
+    EXPECT_EQ(ProgramRunSizeRead(Unit, 0, "MAIN", &steps), fault);
+    EXPECT_TRUE(Drives().Idle());
+  }
 }
 
 TEST_F(VFFiles, AProgramWithoutRoomForItsTrailerIsRefused) {

@@ -115,7 +115,9 @@ Result ReadToHost(MainUnit& unit, const Subject& subject, uint16_t mode, uint32_
   return Success;
 }
 
+// A read that fails leaves nothing to take, not what the last one kept.
 Result ReadToUnit(MainUnit& unit, const Subject& subject, uint16_t mode, uint32_t& size) {
+  unit.FileReadData = ByteVector();
   FilePath file;
   ZT_TRY(subject.PathMake(file));
   ByteVector image;
@@ -124,7 +126,6 @@ Result ReadToUnit(MainUnit& unit, const Subject& subject, uint16_t mode, uint32_
   Ending ending;
   if (subject.Checked()) ending.Marks = FileMarksFind(image);
   if (ending.Marks.Trailer) ZT_TRY(FileTrailerFlagsParse(image, ending.Flags));
-  unit.FileReadData = ByteVector();
   ZT_TRY(DataExtract(subject.Form, ending, image));
   size = image.size();
   unit.FileReadData = std::move(image);

@@ -33,14 +33,12 @@ Result ResizeArranged(MainUnit& unit, const FilePath& file, uint32_t size) {
   return RetryArranged(unit, FileCommand182C, file, size);
 }
 
-Result GrowWith(MainUnit& unit, SizeCommand resize, const FilePath& file, uint32_t wanted, uint32_t& size) {
+Result GrowWith(MainUnit& unit, SizeCommand resize, const FilePath& file, uint32_t wanted,
+                std::optional<FileInformation>& entry) {
   FileInformation information;
   ZT_TRY(FileInformationSearch(unit, file, information));
-  size = information.Size;
-  if (wanted <= size) return Success;
-  ZT_TRY(resize(unit, file, wanted));
-  size = wanted;
-  return Success;
+  entry = information;
+  return wanted <= information.Size ? Success : resize(unit, file, wanted);
 }
 
 Result FileReadInto(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t& size, ByteVector& data) {
@@ -163,12 +161,15 @@ Result FileCommandRetryArrange(MainUnit& unit, const FilePath& file, uint32_t si
   return RetryArranged(unit, FileCreateCommand, file, size);
 }
 
-Result FileSizeAdjust(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size) {
-  return GrowWith(unit, ResizeArranged, file, wanted, size);
+Result FileSizeAdjust(MainUnit& unit, const FilePath& file, uint32_t wanted, std::optional<FileInformation>& entry) {
+  return GrowWith(unit, ResizeArranged, file, wanted, entry);
 }
 
 Result RunFileWriteStep(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size) {
-  return GrowWith(unit, FileCommand182D, file, wanted, size);
+  std::optional<FileInformation> entry;
+  ZT_TRY(GrowWith(unit, FileCommand182D, file, wanted, entry));
+  size = std::max(entry->Size, wanted);
+  return Success;
 }
 
 Result FileGrownSizeRead(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size) {

@@ -2,6 +2,8 @@
 // the unit's own FileCloseSafe and FileDeleteSafe.
 #pragma once
 
+#include <optional>
+
 #include "protocol/compat/file_commands.h"
 #include "protocol/main/file_commands.h"
 #include "protocol/program_file.h"
@@ -57,9 +59,9 @@ Result FileHeaderLengthsRead(MainUnit& unit, FileHandle handle, FileHeaderLength
 // Creates a file, arranging the drive once if need be.
 Result FileCommandRetryArrange(MainUnit& unit, const FilePath& file, uint32_t size);
 
-// Grows a file to at least `wanted` bytes and reports the size that it then has: an open file, arranging the drive once
-// if need be, or a file of a running controller.
-Result FileSizeAdjust(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size);
+// Grows a file to at least `wanted` bytes: an open file, arranging the drive once if need be, and giving the directory
+// entry as the search found it; or a file of a running controller, giving the size that it then has.
+Result FileSizeAdjust(MainUnit& unit, const FilePath& file, uint32_t wanted, std::optional<FileInformation>& entry);
 Result RunFileWriteStep(MainUnit& unit, const FilePath& file, uint32_t wanted, uint32_t& size);
 
 // The size that a file has once it has grown by `growth` bytes, and giving a running controller's file that size.

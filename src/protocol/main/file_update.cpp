@@ -1,5 +1,7 @@
 #include "protocol/main/file_update.h"
 
+#include <algorithm>
+
 #include "protocol/end_codes.h"
 #include "protocol/main/main_unit.h"
 
@@ -26,7 +28,14 @@ Result FileUpdate::OpenOrCreate(uint32_t size, Creator create) {
 
 Result FileUpdate::Grow(uint32_t size) {
   wanted_ = size;
-  return Check(FileSizeAdjust(unit_, file_, size, size_));
+  std::optional<FileInformation> entry;
+  const Result grown = FileSizeAdjust(unit_, file_, size, entry);
+  if (entry) {
+    size_ = std::max(entry->Size, size);
+    // Nothing has been written yet, so the entry still has the stamp to put back.
+    if (!former_) former_ = entry;
+  }
+  return Check(grown);
 }
 
 Result FileUpdate::Create(uint32_t size, Creator create) {
@@ -49,17 +58,21 @@ Result FileUpdate::Commit() {
 }
 
 Result FileUpdate::CommitOrDelete() {
-  const Result stamped = FileDateTimeSetNow(unit_, file_);
-  if (EndCodeGroupMatch(stamped, EndCodeGroup::Controller)) return Abandon(stamped);
-  return DeleteOnFailure(stamped == Success ? unit_.FileCloseSafe(handle_) : stamped);
+  ZT_TRY(Check(FileDateTimeSetNow(unit_, file_)));
+  return DeleteOnFailure(unit_.FileCloseSafe(handle_));
+}
+
+Result FileUpdate::CommitOrUndo() {
+  ZT_TRY(Check(FileDateTimeSetNow(unit_, file_)));
+  const Result closed = unit_.FileCloseSafe(handle_);
+  if (closed != Success) StampRestore();
+  return DeleteOnFailure(closed);
 }
 
 Result FileUpdate::Abandon(Result failure) {
   StampRestore();
-  return Discard(failure);
+  return DeleteOnFailure(FileCloseAfter(unit_, handle_, failure));
 }
-
-Result FileUpdate::Discard(Result failure) { return DeleteOnFailure(FileCloseAfter(unit_, handle_, failure)); }
 
 void FileUpdate::StampRestore() {
   if (former_) FileDateTimeChangeCommand(unit_, file_, former_->Stamp);

@@ -20,6 +20,7 @@ class FileUpdate {
   FileUpdate(MainUnit& unit, const FilePath& file) : unit_(unit), file_(file) {}
 
   // Reads the file's entry, if the search finds one, so that its stamp can be put back. Keep takes an entry at hand.
+  // Without either, the entry that Grow reads serves.
   Result StampKeep();
   void Keep(const FileInformation& former) { former_ = former; }
   const std::optional<FileInformation>& Former() const { return former_; }
@@ -42,16 +43,17 @@ class FileUpdate {
   // Stamps and closes the file. A failed stamp abandons the update; a failed close is just answered.
   Result Commit();
 
-  // The same for FileWrite and its forms. They delete a new file when the close fails too, and send no close when
-  // something other than the controller made the stamp fail.
+  // The same for FileWrite and its forms, which delete a new file when the close fails too.
   Result CommitOrDelete();
+
+  // The same for a whole program, which after a failed close also gets its former stamp back.
+  Result CommitOrUndo();
 
   // Passes a step's result on, after a failure through Abandon.
   Result Check(Result step) { return step == Success ? step : Abandon(step); }
 
-  // Puts the stamp back, closes the file, deletes it if it is new, and answers `failure`. Discard leaves the stamp.
+  // Puts the stamp back, closes the file, deletes it if it is new, and answers `failure`.
   Result Abandon(Result failure);
-  Result Discard(Result failure);
   void StampRestore();
 
  private:

@@ -55,14 +55,15 @@ Result MainUnit::FileRead(uint32_t drive, const char* name, uint32_t type, uint3
   });
 }
 
+// Whatever the outcome, what the last one kept is gone.
 Result MainUnit::FileRead2(uint32_t drive, const char* name, uint32_t type, uint32_t* size, void* /*buffer*/) {
+  FileReadData = ByteVector();
   FilePath file;
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   ByteVector image;
   const auto read = [&](FileHandle handle) {
     FileInformation information;
     ZT_TRY(FileInformationSearch(*this, file, information));
-    FileReadData = ByteVector();
     return FileImageRead(*this, handle, information.Size, image);
   };
   ZT_TRY(WithOpenFile(*this, open_mode::Read, file, read));

@@ -63,13 +63,14 @@ Result TraceDataReadBody(MainUnit& unit, uint32_t type, uint32_t drive, const ch
   });
 }
 
+// The drive and the name are checked before the image is looked at, as the compatible layer does.
 Result TraceDataWriteBody(MainUnit& unit, uint32_t type, TraceFileSize sizeOf, uint32_t drive, const char* name,
                           int32_t size, const void* image) {
+  FilePath file;
+  ZT_TRY(FileOpenSequence(drive, name, type, file));
   const ByteView data = BytesAt(image, std::max(size, 0));
   uint32_t fileSize = 0;
   ZT_TRY(sizeOf(unit, data, fileSize));
-  FilePath file;
-  ZT_TRY(FileOpenSequence(drive, name, type, file));
   if (data.size() > fileSize) return UNIT_E_SIZE;
 
   FileUpdate update(unit, file);

@@ -105,8 +105,7 @@ Result ProgramImageWrite(MainUnit& unit, ProgramImageBuilder build, uint32_t dri
   ZT_TRY(build(unit, fileSize, data, image));
   ZT_TRY(update.OpenOrCreate(image.size()));
   ZT_TRY(update.Store(image));
-  if (const Result failure = FileDateTimeSetNow(unit, file)) return update.Discard(failure);
-  return FileCloseAfter(unit, update.Handle(), Success);
+  return update.CommitOrUndo();
 }
 
 Result ProgramFileWriteSequenceTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t fileSize, ByteView data) {

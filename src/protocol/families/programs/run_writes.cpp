@@ -108,6 +108,8 @@ Result DriveFileWrite2Tn(MainUnit& unit, uint32_t drive, const char* name, uint3
   ZT_TRY(ProgramKindCheck(unit, data));
   ByteVector image;
   ZT_TRY(unit.FileWriteExecute(0, fileSize, data, image));
+  // The table takes whole words, and no byte of a program is left behind.
+  if (image.size() % 2 != 0) return UNIT_E_SIZE;
 
   uint32_t freeSize = 0;
   ZT_TRY(DriveInformationCommand(unit, 0, freeSize));

@@ -49,6 +49,7 @@ Result FileReadVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t typ
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   FileInformation information;
   ZT_TRY(FileInformationSearch(unit, file, information));
+  if (information.Size < vf_trailer::Size) return UNIT_E_REPLY_INVALID;
   uint16_t flags = 0;
   {
     const ProgressPause pause(unit, ProgressPause::ThenOn);
@@ -65,6 +66,7 @@ Result FileReadVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t typ
 }
 
 Result FileRead2VF(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size, void* /*buffer*/) {
+  unit.FileReadData = ByteVector();
   FilePath file;
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   ByteVector image;
@@ -185,7 +187,7 @@ Result ProgramFileWriteSequenceVF(MainUnit& unit, uint32_t drive, const char* na
   ByteVector image;
   ZT_TRY(update.Check(vf_trailer::ImageMake(fileSize, data, image)));
   ZT_TRY(update.Store(image));
-  return update.Commit();
+  return update.CommitOrUndo();
 }
 
 Result DriveFileWriteVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t fileSize, ByteView data) {

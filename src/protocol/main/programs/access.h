@@ -24,8 +24,7 @@ Result ProgramSearch(MainUnit& unit, ProgramFile& program);
 // Opens the file to read the lengths at its head.
 Result ProgramLengthsRead(MainUnit& unit, const FilePath& file, FileHeaderLengths& lengths);
 
-// Opens the program and runs `work(fileSize, lengths)`. Only the controller's refusal of the search is followed by a
-// close.
+// Opens the program, runs `work(fileSize, lengths)` and closes it, whatever fails.
 template <class Work>
 Result WithProgramSizes(MainUnit& unit, uint32_t drive, const char* name, Work work) {
   FilePath file;
@@ -34,12 +33,10 @@ Result WithProgramSizes(MainUnit& unit, uint32_t drive, const char* name, Work w
   ZT_TRY(FileOpenSafe(unit, open_mode::Read, file, handle));
 
   FileInformation information;
-  if (const Result failure = FileInformationSearch(unit, file, information)) {
-    return EndCodeGroupMatch(failure, EndCodeGroup::Controller) ? FileCloseAfter(unit, handle, failure) : failure;
-  }
   FileHeaderLengths lengths;
-  const Result read = FileHeaderLengthsRead(unit, handle, lengths);
-  return FileCloseAfter(unit, handle, read == Success ? work(information.Size, lengths) : read);
+  Result result = FileInformationSearch(unit, file, information);
+  if (result == Success) result = FileHeaderLengthsRead(unit, handle, lengths);
+  return FileCloseAfter(unit, handle, result == Success ? work(information.Size, lengths) : result);
 }
 
 // Checks the kind and clears the numbers that it does not use.

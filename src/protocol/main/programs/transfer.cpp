@@ -87,7 +87,7 @@ Result MainUnit::ProgramFileWriteSequence(uint32_t drive, const char* name, uint
   ZT_TRY(update.OpenOrCreate(fileSize));
   ByteVector room;
   ZT_TRY(update.Store(FileImageEnlarge(*this, data, fileSize, room)));
-  return update.Commit();
+  return update.CommitOrUndo();
 }
 
 Result MainUnit::ProgramRead(uint32_t drive, const char* name, uint32_t* size, void* buffer, int32_t startStep,
