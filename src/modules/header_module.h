@@ -6,6 +6,10 @@
 namespace ztunit {
 
 // Writes and sizes the headers and footers of frames. A `parameter` is the record of the calling link.
+//
+// The entries marked [[nodiscard]] write a part of a frame. One that fails, or that the module lacks, has written
+// nothing, and a frame whose header or footer is left as zeros, or as the last request had it, must not go out: the
+// finisher answers the entry's result and sends nothing.
 class HeaderModule : public ModuleProxy<ZTHeaderModuleProxy, HeaderEntry> {
  public:
   using ModuleProxy::ModuleProxy;
@@ -19,26 +23,34 @@ class HeaderModule : public ModuleProxy<ZTHeaderModuleProxy, HeaderEntry> {
   Result HeaderSizeGet1(uint32_t& size) const { return SizeGet(HeaderEntryHeaderSizeGet1, size); }
   Result HeaderSizeGetVnYSend(uint32_t& size) const { return SizeGet(HeaderEntryHeaderSizeGetVnYSend, size); }
 
-  Result HeaderMake(const void* parameter) const { return Call(HeaderEntryHeaderMake, parameter); }
-  Result HeaderMakeNetworkTest(const void* parameter) const {
+  [[nodiscard]] Result HeaderMake(const void* parameter) const { return Call(HeaderEntryHeaderMake, parameter); }
+  [[nodiscard]] Result HeaderMakeNetworkTest(const void* parameter) const {
     return Call(HeaderEntryHeaderMakeNetworkTest, parameter);
   }
-  Result HeaderMakeNetworkTestXnetK(const void* parameter) const {
+  [[nodiscard]] Result HeaderMakeNetworkTestXnetK(const void* parameter) const {
     return Call(HeaderEntryHeaderMakeNetworkTestXnetK, parameter);
   }
-  Result HeaderMakeNetworkTestXnetKEx(const void* parameter) const {
+  [[nodiscard]] Result HeaderMakeNetworkTestXnetKEx(const void* parameter) const {
     return Call(HeaderEntryHeaderMakeNetworkTestXnetKEx, parameter);
   }
-  Result HeaderMakeEthernetTest(const void* parameter) const {
+  [[nodiscard]] Result HeaderMakeEthernetTest(const void* parameter) const {
     return Call(HeaderEntryHeaderMakeEthernetTest, parameter);
   }
-  Result HeaderMakeCCLink(const void* parameter) const { return Call(HeaderEntryHeaderMakeCCLink, parameter); }
-  Result HeaderMakeGeneral(const void* parameter) const { return Call(HeaderEntryHeaderMakeGeneral, parameter); }
-  Result HeaderMakeXnetKForSLMP(const void* parameter) const {
+  [[nodiscard]] Result HeaderMakeCCLink(const void* parameter) const {
+    return Call(HeaderEntryHeaderMakeCCLink, parameter);
+  }
+  [[nodiscard]] Result HeaderMakeGeneral(const void* parameter) const {
+    return Call(HeaderEntryHeaderMakeGeneral, parameter);
+  }
+  [[nodiscard]] Result HeaderMakeXnetKForSLMP(const void* parameter) const {
     return Call(HeaderEntryHeaderMakeXnetKForSLMP, parameter);
   }
-  Result HeaderMakeConnectVn(const void* parameter) const { return Call(HeaderEntryHeaderMakeConnectVn, parameter); }
-  Result HmiHeaderMake(const HeaderMakeParameter* parameter) const { return Call(HeaderEntryHmiHeaderMake, parameter); }
+  [[nodiscard]] Result HeaderMakeConnectVn(const void* parameter) const {
+    return Call(HeaderEntryHeaderMakeConnectVn, parameter);
+  }
+  [[nodiscard]] Result HmiHeaderMake(const HeaderMakeParameter* parameter) const {
+    return Call(HeaderEntryHmiHeaderMake, parameter);
+  }
   void HeaderMake3(uint32_t network, uint32_t station, uint32_t moduleStation, uint32_t moduleIo, uint32_t option,
                    uint32_t length, uint8_t* frame) const {
     Run(HeaderEntryHeaderMake3, network, station, moduleStation, moduleIo, option, length, frame);
@@ -53,15 +65,17 @@ class HeaderModule : public ModuleProxy<ZTHeaderModuleProxy, HeaderEntry> {
   Result IPAddressSet(const OpenParameter* parameter) const { return Call(HeaderEntryIPAddressSet, parameter); }
 
   Result FooterSizeGet1(uint32_t& size) const { return SizeGet(HeaderEntryFooterSizeGet1, size); }
-  Result FooterMake(const FooterMakeParameter* parameter) const { return Call(HeaderEntryFooterMake, parameter); }
+  [[nodiscard]] Result FooterMake(const FooterMakeParameter* parameter) const {
+    return Call(HeaderEntryFooterMake, parameter);
+  }
   void FooterMake1(uint8_t* frame, uint32_t length, uint8_t* footer) const {
     Run(HeaderEntryFooterMake1, frame, length, footer);
   }
 
   Result APFooterSizeInitialize() const { return Call(HeaderEntryAPFooterSizeInitialize); }
   Result APFooterSizeGet(uint32_t& size) const { return SizeGet(HeaderEntryAPFooterSizeGet, size); }
-  Result APFooterMake(const void* parameter) const { return Call(HeaderEntryAPFooterMake, parameter); }
-  Result APFooterAppend(const void* list) const { return Call(HeaderEntryAPFooterAppend, list); }
+  [[nodiscard]] Result APFooterMake(const void* parameter) const { return Call(HeaderEntryAPFooterMake, parameter); }
+  [[nodiscard]] Result APFooterAppend(const void* list) const { return Call(HeaderEntryAPFooterAppend, list); }
   Result CheckPacketCRC(const uint8_t* frame, uint32_t length, uint32_t dataLength) const {
     return Call(HeaderEntryCheckPacketCRC, frame, length, dataLength);
   }

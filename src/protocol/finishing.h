@@ -1,6 +1,8 @@
 // The steps from which every link's finishers are put together.
 #pragma once
 
+#include <array>
+
 #include "platform/frame_serial.h"
 #include "protocol/compat/compat_unit.h"
 
@@ -20,6 +22,14 @@ inline OpenParameter RoutedCopy(const OpenParameter& parameter, const Route& rou
   OpenParameter copy = RoutedCopyKeepingModuleStation(parameter, route);
   copy.ModuleStationNumber = route.ModuleStationNumber;
   return copy;
+}
+
+// Has a HEADER entry that takes the common record write the request's header. Its answer is the finisher's.
+template <class Entry>
+Result HeaderWrite(CompatUnit& unit, Entry entry, const OpenParameter& route, uint32_t dataLength,
+                   std::array<uint32_t, 3> values = {}) {
+  const HeaderMakeParameter parameter{&route, dataLength, unit.FrameBuffer.data(), {values[0], values[1], values[2]}};
+  return (unit.HeaderProxy.*entry)(&parameter);
 }
 
 // Where the header's kind byte stands. The reply's end code behind it is known to lie inside FrameBuffer.
@@ -48,9 +58,9 @@ inline void EchoNote(CompatUnit& unit, uint32_t commandOffset, uint32_t kindOffs
   unit.Pending.RequestCode = unit.FrameBuffer[kindOffset];
 }
 
-inline void FooterMakeCall(CompatUnit& unit, uint32_t commandOffset, uint32_t dataLength) {
+inline Result FooterMakeCall(CompatUnit& unit, uint32_t commandOffset, uint32_t dataLength) {
   const FooterMakeParameter parameter{unit.FrameBuffer.data(), commandOffset + dataLength};
-  unit.HeaderProxy.FooterMake(&parameter);
+  return unit.HeaderProxy.FooterMake(&parameter);
 }
 
 // Has the footer written behind a command area that may have grown, and gives the length of the undoubled frame.

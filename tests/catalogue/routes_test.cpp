@@ -120,6 +120,15 @@ class EveryRoute : public LinkTest {
       EXPECT_EQ(Word, value);
     }
   }
+
+  // The first call of the catalogue for the operation.
+  Result Run(std::string_view operation) {
+    for (const Call& call : AllCalls()) {
+      if (call.Operation == operation) return call.Run(*this);
+    }
+    ADD_FAILURE() << operation << " is not in the catalogue";
+    return Success;
+  }
 };
 
 TEST_F(EveryRoute, OpensExchangesAndClosesTwice) {
@@ -178,6 +187,99 @@ TEST_F(EveryRoute, ChecksTheArgumentsWhereTheDocumentSaysSo) {
       EXPECT_EQ(call.Run(Unit), checks ? call.Answer : UNIT_E_NOT_SUPPORTED) << route << ' ' << call.Operation;
     }
     EXPECT_EQ(Steps(), "") << route;
+  }
+}
+
+// Each finisher of each link: a header or footer that the HEADER module refuses, or cannot write for want of the entry,
+// leaves a frame that must not go out. The host gets the module's answer at once, not the time-out of a frame that
+// nobody reads, nor a footer of the request before.
+TEST_F(EveryRoute, SendsNothingWhereTheHeaderModuleWritesNoHeaderOrFooter) {
+  const struct {
+    std::string_view Route;
+    std::string_view Operation;
+    const char* Entry;
+    std::string_view Ahead = "";  // the commands that go out before the frame that the entry does not finish
+  } cases[] = {
+      {"EtherPlcTn", "DeviceRead", "HeaderMake"},
+      {"EtherDirectPlcTn", "DeviceRead", "HeaderMake"},
+      {"EtherVEU1VnToTn", "DeviceRead", "HeaderMake"},
+      {"EtherPlcTnToVnY", "DeviceRead", "HeaderMake"},
+      {"EtherDirectPlcTnToVnY", "DeviceRead", "HeaderMake"},
+      {"EtherHmiTn", "DeviceRead", "HeaderMake"},
+      {"SerialYHmiTn", "DeviceRead", "HeaderMake"},
+      {"SerialPlcTn", "DeviceRead", "HeaderMake"},
+      {"SerialTSU1Tn", "DeviceRead", "HeaderMake"},
+      {"UsbPlcTn", "DeviceRead", "HeaderMake"},
+      {"XnetTn", "DeviceRead", "HeaderMake"},
+      {"VxsToTn", "DeviceRead", "HeaderMake"},
+      {"SerialPlcTnToVF", "DeviceRead", "HeaderMake"},
+      {"EtherPlcTnToVF", "DeviceRead", "HeaderMake"},
+
+      {"EtherHmiTn", "DeviceRead", "FooterMake"},
+      {"SerialYHmiTn", "DeviceRead", "FooterMake"},
+      {"SerialPlcTn", "DeviceRead", "FooterMake"},
+      {"SerialTSU1Tn", "DeviceRead", "FooterMake"},
+      {"UsbPlcTn", "DeviceRead", "FooterMake"},
+      {"XnetTn", "ClearErrorCountXnetK", "FooterMake", "04 01"},
+      {"EtherVEU1VnToTn", "SLMPDataSendReceive", "FooterMake"},
+
+      {"EtherPlcTnToVF", "DeviceRead", "APFooterMake"},
+      {"EtherDirectPlcTnToVF", "DeviceRead", "APFooterMake"},
+      {"SerialPlcTnToVF", "DeviceRead", "APFooterMake"},
+      {"SerialTSU1TnToVF", "DeviceRead", "APFooterMake"},
+      {"SerialYHmiTnToVF", "DeviceRead", "APFooterMake"},
+      {"UsbPlcTnToVF", "DeviceRead", "APFooterMake"},
+
+      {"EtherPlcTn", "LoopTest", "HeaderMakeNetworkTest", "04 01"},
+      {"EtherPlcTnToVnY", "LoopTest", "HeaderMakeNetworkTest", "04 01"},
+      {"SerialPlcTn", "LoopTest", "HeaderMakeNetworkTest", "04 01"},
+      {"VxsToTn", "LoopTest", "HeaderMakeNetworkTest", "04 01"},
+      {"EtherVEU1VnToTn", "AccessProcedureExecuteCCLink", "HeaderMakeCCLink"},
+      {"SerialPlcTn", "AccessProcedureExecuteCCLink", "HeaderMakeCCLink"},
+      {"XnetTn", "AccessProcedureExecuteCCLink", "HeaderMakeCCLink"},
+      {"EtherVEU1VnToTn", "EtherPutoutErr", "HeaderMakeEthernetTest"},
+      {"SerialPlcTn", "EtherPutoutErr", "HeaderMakeEthernetTest"},
+      {"VxsToTn", "EtherPutoutErr", "HeaderMakeEthernetTest"},
+      {"EtherVEU1VnToTn", "ClearErrorCountXnetK", "HeaderMakeNetworkTestXnetK", "04 01"},
+      {"SerialPlcTn", "ClearErrorCountXnetK", "HeaderMakeNetworkTestXnetK", "04 01"},
+      {"XnetTn", "ClearErrorCountXnetK", "HeaderMakeNetworkTestXnetK", "04 01"},
+      {"EtherPlcTn", "IPCommunicationTest", "HeaderMakeNetworkTestXnetKEx"},
+      {"SerialPlcTn", "IPCommunicationTest", "HeaderMakeNetworkTestXnetKEx"},
+      {"EtherPlcTn", "SLMPDataSendReceive", "HeaderMakeXnetKForSLMP"},
+      {"EtherVEU1VnToTn", "SLMPDataSendReceive", "HeaderMakeXnetKForSLMP"},
+      {"SerialPlcTn", "SLMPDataSendReceive", "HeaderMakeXnetKForSLMP"},
+      {"EtherPlcTnToVnGeneralController", "GeneralControllerDataSendReceive2", "HeaderMakeGeneral"},
+      {"SerialPlcTnToVnGeneralController", "GeneralControllerDataSendReceive2", "HeaderMakeGeneral"},
+      {"EtherPlcTn", "GeneralControllerDataSendReceive", "HeaderMake"},
+      {"EtherVEU1VnToTn", "GeneralControllerDataSendReceive", "HeaderMake"},
+      {"SerialPlcTn", "GeneralControllerDataSendReceive", "HeaderMake"},
+      {"UsbPlcTn", "GeneralControllerDataSendReceive", "HeaderMake"},
+      {"EtherPlcTnToVnMotion", "MotionDataSendReceive", "HeaderMake"},
+      {"SerialPlcTnToVnMotion", "MotionDataSendReceive", "HeaderMake"},
+      {"UsbPlcTnToVnMotion", "MotionDataSendReceive", "HeaderMake"},
+      {"EtherPlcTn", "SpecialUnitDataSendReceive", "HeaderMake"},
+      {"SerialPlcTn", "SpecialUnitDataSendReceive", "HeaderMake"},
+  };
+  for (const auto& row : cases) {
+    for (const Result refusal : {Result{0x01804321}, UNIT_E_ENTRY_MISSING}) {
+      SCOPED_TRACE(testing::Message() << row.Route << ' ' << row.Operation << ' ' << row.Entry << ' ' << refusal);
+      StartWide(row.Route);
+      Header().Calls.FailAlways(row.Entry, refusal);
+      EXPECT_EQ(Run(row.Operation), refusal);
+      EXPECT_EQ(SentCodes(), row.Ahead);
+      const size_t ahead = row.Ahead.empty() ? 0 : std::ranges::count(row.Ahead, ',') + 1;
+      EXPECT_EQ(Port().Calls.Count("DataSend"), ahead);
+    }
+  }
+
+  // A relaying device is asked for its model with a header of its own.
+  for (const char* route : {"EtherHmiTn", "SerialYHmiTn"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Create(route);
+    Header().Calls.FailAlways("HmiHeaderMake", UNIT_E_ENTRY_MISSING);
+    EXPECT_EQ(Open(Unit, &Parameter), UNIT_E_ENTRY_MISSING);
+    EXPECT_EQ(Sent(), Lines());
   }
 }
 

@@ -35,19 +35,19 @@ TEST_F(Standins, TheHeaderStandinRefusesTheRecordsOfOtherLinks) {
     EXPECT_EQ(HeaderModuleCall(&HeaderProxy, entry, &argument), expected) << "entry " << entry;
   }
 
-  // So a serial route fails to open on them, and the station sees frames that it cannot read.
+  // So a serial route fails to open on them, and sends no frame without its header.
   Create(CommunicationUNITSerialPlcTn, Link{});
   Forget();
-  EXPECT_EQ(Open(Unit, &Parameter), UNIT_E_LINE_TIMEOUT);
+  EXPECT_EQ(Open(Unit, &Parameter), standin::ForeignRecord);
   EXPECT_EQ(Header().Calls.Take({"HeaderMake"}), Like("HeaderMake refused"));
-  EXPECT_FALSE(TakeFaults().empty());
+  EXPECT_EQ(Sent(), Lines());
 
   // Nor does a route to a VF controller get its access footer.
   Create(CommunicationUNITEtherPlcTnToVF, Link{});
   ASSERT_EQ(Open(Unit, &Parameter), Success);
   ASSERT_EQ(Connect(Unit), Success);
   OpenInitialRecord initial{};
-  EXPECT_EQ(OpenInitial(Unit, &initial, ZtOpenInitialFull), standin::PacketCheckFailed);
+  EXPECT_EQ(OpenInitial(Unit, &initial, ZtOpenInitialFull), standin::ForeignRecord);
   EXPECT_EQ(Header().Calls.Take({"APFooterMake"}), Like("APFooterMake refused"));
 }
 

@@ -69,8 +69,7 @@ void HeaderMake3Call(CompatUnit& unit, uint32_t dataLength) {
 Result CompatUnit::HeaderMakeNetworkTestCall(uint8_t value, uint32_t dataLength) {
   const NetworkTestHeaderParameter parameter{value, Target.NetworkNumber, Target.StationNumber, dataLength,
                                              FrameBuffer.data()};
-  HeaderProxy.HeaderMakeNetworkTest(&parameter);
-  return Success;
+  return HeaderProxy.HeaderMakeNetworkTest(&parameter);
 }
 
 Result CompatUnit::FooterMake1Call(uint32_t commandOffset, uint32_t dataLength) {

@@ -137,6 +137,13 @@ TEST_F(ConnectLink, TheCpuNeedNotTellItsSpeed) {
   EXPECT_EQ(BaudRateRead(Compat(), &port, &cpu), MainEnd(0xC001));
 }
 
+TEST_F(ConnectLink, SendsNothingWhereTheHeaderModuleWritesNoHeader) {
+  BringUp(ConnectT);
+  Header().Calls.Fail("HeaderMakeConnectVn", UNIT_E_ENTRY_MISSING);
+  EXPECT_EQ(Read(), UNIT_E_ENTRY_MISSING);
+  EXPECT_EQ(Port().Calls.Count("DataSend"), 0u);
+}
+
 // Bare replies to a read of one word: a length word, eight bytes of header in all but that, the command area, a sum.
 const std::string BareGood = "13 00 00*8 | 84 01 00 00 00 00 00 00 34 12 | de";
 const std::string BareRefusal = "0f 00 00*8 | 84 01 00 00 31 40 | 05";
@@ -196,6 +203,18 @@ TEST_F(DirectLink, ExchangesBareFrames) {
     EXPECT_EQ(DirectRawSendReceive(Compat(), 2, "hi", room, reply.data()), expected);
     EXPECT_EQ(room, length);
     EXPECT_EQ(reply, Like("02 00 07 09"));
+  }
+}
+
+TEST_F(DirectLink, SendsNothingWhereTheHeaderModuleWritesNoHeaderOrFooter) {
+  Parameter.BaudRate = 9600;
+  Prepare();
+  ASSERT_EQ(Opened(), Success);
+  for (const char* entry : {"HeaderMake", "FooterMake"}) {
+    Forget();
+    Header().Calls.Fail(entry, 0x01804321);
+    EXPECT_EQ(Read(), 0x01804321u) << entry;
+    EXPECT_EQ(Port().Calls.Count("DataSend"), 0u) << entry;
   }
 }
 

@@ -13,15 +13,14 @@ Result ProbeAnswerTake(CompatUnit& unit, uint8_t answer) {
   return Success;
 }
 
-void BareHeaderMake(CompatUnit& unit, uint32_t dataLength) {
+Result BareHeaderMake(CompatUnit& unit, uint32_t dataLength) {
   const OpenParameter route = RoutedCopyKeepingModuleStation(unit.OpenParameterCopy, unit.Target);
-  const HeaderMakeParameter parameter{&route, dataLength, unit.FrameBuffer.data(), {}};
-  unit.HeaderProxy.HeaderMake(&parameter);
+  return HeaderWrite(unit, &HeaderModule::HeaderMake, route, dataLength);
 }
 
 Result BareFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength) {
-  BareHeaderMake(unit, area.FrameDataLength);
-  FooterMakeCall(unit, area.FrameCommandOffset, area.FrameDataLength);
+  ZT_TRY(BareHeaderMake(unit, area.FrameDataLength));
+  ZT_TRY(FooterMakeCall(unit, area.FrameCommandOffset, area.FrameDataLength));
   frameLength = area.End() + area.FrameFooterSize;
   return Success;
 }

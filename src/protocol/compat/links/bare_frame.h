@@ -13,7 +13,7 @@ constexpr uint32_t ProbeTries = 2;
 Result ProbeAnswerTake(CompatUnit& unit, uint8_t answer);
 
 // Also the header of the connect link and of the plain link's second generation where they send no relay command.
-void BareHeaderMake(CompatUnit& unit, uint32_t dataLength);
+Result BareHeaderMake(CompatUnit& unit, uint32_t dataLength);
 Result BareFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength);
 
 // Whether the request in FrameBuffer wants no reply.

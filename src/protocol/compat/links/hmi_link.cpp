@@ -81,8 +81,7 @@ Result HmiOpen(CompatUnit& unit, OpenParameter& parameter) {
 
 Result HmiFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength) {
   const OpenParameter route = RoutedCopyKeepingModuleStation(unit.OpenParameterCopy, unit.Target);
-  const HeaderMakeParameter parameter{&route, area.FrameDataLength, unit.FrameBuffer.data(), {}};
-  unit.HeaderProxy.HmiHeaderMake(&parameter);
+  ZT_TRY(HeaderWrite(unit, &HeaderModule::HmiHeaderMake, route, area.FrameDataLength));
   ZT_TRY(RelayedFrameClose(unit, area, frameLength));
   return DleDouble(unit.FrameBuffer, area.End(), frameLength);
 }

@@ -175,9 +175,9 @@ Result PlainSendReceiveOnce3(CompatUnit& unit, uint32_t replyOffset, uint32_t fr
   return Success;
 }
 
-void PlainHeaderMakeNetworkTest(CompatUnit& unit, uint8_t value, uint32_t dataLength) {
+Result PlainHeaderMakeNetworkTest(CompatUnit& unit, uint8_t value, uint32_t dataLength) {
   const PlainNetworkTestParameter parameter{&unit.OpenParameterCopy, dataLength, unit.FrameBuffer.data(), value};
-  unit.HeaderProxy.HeaderMakeNetworkTest(&parameter);
+  return unit.HeaderProxy.HeaderMakeNetworkTest(&parameter);
 }
 
 }  // namespace ztunit

@@ -27,6 +27,6 @@ Result PlainSendReceiveOnce2(CompatUnit& unit, uint32_t replyOffset, uint32_t fr
 // The exchange of a frame from PlainConnectFrameFinish.
 Result PlainSendReceiveOnce3(CompatUnit& unit, uint32_t replyOffset, uint32_t frameLength);
 
-void PlainHeaderMakeNetworkTest(CompatUnit& unit, uint8_t value, uint32_t dataLength);
+Result PlainHeaderMakeNetworkTest(CompatUnit& unit, uint8_t value, uint32_t dataLength);
 
 }  // namespace ztunit

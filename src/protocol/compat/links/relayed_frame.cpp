@@ -39,9 +39,8 @@ Result RelayedFrameClose(CompatUnit& unit, const RequestArea& area, uint32_t& fr
 
 Result PlainConnectFrameFinish(CompatUnit& unit, const RequestArea& area, uint32_t& frameLength) {
   const OpenParameter route = RoutedCopy(unit.OpenParameterCopy, unit.Target);
-  const HeaderMakeParameter parameter{
-      &route, area.FrameDataLength, unit.FrameBuffer.data(), {HeaderKindTake(unit, area.FrameCommandOffset)}};
-  unit.HeaderProxy.HeaderMakeConnectVn(&parameter);
+  const uint8_t headerKind = HeaderKindTake(unit, area.FrameCommandOffset);
+  ZT_TRY(HeaderWrite(unit, &HeaderModule::HeaderMakeConnectVn, route, area.FrameDataLength, {headerKind}));
   return RelayedFrameClose(unit, area, frameLength);
 }
 

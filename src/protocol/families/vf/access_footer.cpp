@@ -1,5 +1,7 @@
 #include "protocol/families/vf/access_footer.h"
 
+#include <algorithm>
+
 #include "protocol/finishing.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/models.h"
@@ -22,7 +24,7 @@ void Announce(MainUnit& unit, Announced value, bool counts) {
 
 Result AccessModeCheck(uint32_t mode) { return mode == 0 || mode == 0x8000 ? Success : UNIT_E_MODE; }
 
-void APFooterBuild(MainUnit& unit, const RequestArea& area) {
+Result APFooterBuild(MainUnit& unit, const RequestArea& area) {
   StoreU16(unit.FrameBuffer, area.FrameCommandOffset + field::Extension, area.FrameDataLength - field::Extension);
 
   const AccessFooterState& state = unit.AccessFooter;
@@ -37,7 +39,9 @@ void APFooterBuild(MainUnit& unit, const RequestArea& area) {
   Writer(parameter.UserName).Put(state.ApFooterData);
   Writer(parameter.Semaphore).Put(state.FileWriteSemaphore);
   Writer(parameter.Password).Put(state.CpuAccessPassword);
-  unit.HeaderProxy.APFooterMake(&parameter);
+  // What the module leaves unwritten behind the data is never the footer of the request before.
+  std::fill(unit.FrameBuffer.begin() + area.End(), unit.FrameBuffer.end(), 0);
+  return unit.HeaderProxy.APFooterMake(&parameter);
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ Result FrameEncloseVF(MainUnit& unit, RequestArea& area) {
   ZT_TRY(unit.HeaderMakeCall(area.FrameDataLength, HeaderKindTake(unit, area.FrameCommandOffset)));
   SerialStamp(unit, area.FrameCommandOffset);
   EchoNote(unit, area.FrameCommandOffset, kindOffset);
-  APFooterBuild(unit, area);
+  ZT_TRY(APFooterBuild(unit, area));
 
   // What counts is the size of the footer that has been written.
   ZT_TRY(unit.HeaderProxy.APFooterSizeGet(size));

@@ -11,15 +11,6 @@
 namespace ztunit {
 namespace {
 
-using HeaderEntryCall = Result (HeaderModule::*)(const void*) const;
-
-Result HeaderWrite(MainUnit& unit, HeaderEntryCall entry, const OpenParameter& route, uint32_t dataLength,
-                   uint32_t first, uint32_t second = 0, uint32_t third = 0) {
-  const HeaderMakeParameter parameter{&route, dataLength, unit.FrameBuffer.data(), {first, second, third}};
-  (unit.HeaderProxy.*entry)(&parameter);
-  return Success;
-}
-
 OpenParameter RouteImage(const MainUnit& unit) { return RoutedCopy(unit.PortOpenParameter, unit.Target); }
 
 // `headerMake(kind)` writes the special header. FrameFinish could not rebuild such a frame, so none is kept.
@@ -76,11 +67,11 @@ Result MainUnit::NetworkTestOffsetsGet(CommandOffsets& offsets) {
 }
 
 Result MainUnit::HeaderMakeCall(uint32_t dataLength, uint8_t headerKind) {
-  return HeaderWrite(*this, &HeaderModule::HeaderMake, RouteImage(*this), dataLength, headerKind);
+  return HeaderWrite(*this, &HeaderModule::HeaderMake, RouteImage(*this), dataLength, {headerKind});
 }
 
 Result MainUnit::HeaderMakeNetworkTestCall(uint8_t value, uint32_t dataLength) {
-  return HeaderWrite(*this, &HeaderModule::HeaderMakeNetworkTest, RouteImage(*this), dataLength, value);
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeNetworkTest, RouteImage(*this), dataLength, {value});
 }
 
 Result MainUnit::HeaderMakeCCLinkCall(uint16_t ioNumber, uint8_t first, uint8_t second, uint32_t dataLength,
@@ -93,26 +84,27 @@ Result MainUnit::HeaderMakeCCLinkCall(uint16_t ioNumber, uint8_t first, uint8_t 
     image.ModuleIoNumber = ioNumber;
   }
   OwnStationMark(image);
-  return HeaderWrite(*this, &HeaderModule::HeaderMakeCCLink, image, dataLength, headerKind, first, second);
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeCCLink, image, dataLength, {headerKind, first, second});
 }
 
 Result MainUnit::HeaderMakeEthernetTestCall(uint8_t first, uint8_t second, uint32_t dataLength, uint8_t headerKind) {
-  return HeaderWrite(*this, &HeaderModule::HeaderMakeEthernetTest, RouteImage(*this), dataLength, headerKind, first,
-                     second);
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeEthernetTest, RouteImage(*this), dataLength,
+                     {headerKind, first, second});
 }
 
 Result MainUnit::HeaderMakeGeneralCall(uint32_t first, uint32_t second, uint32_t dataLength, uint8_t headerKind) {
-  return HeaderWrite(*this, &HeaderModule::HeaderMakeGeneral, RouteImage(*this), dataLength, headerKind, first, second);
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeGeneral, RouteImage(*this), dataLength,
+                     {headerKind, first, second});
 }
 
 Result MainUnit::HeaderMakeNetworkTestXnetKCall(uint8_t value, uint32_t dataLength, uint8_t headerKind) {
-  return HeaderWrite(*this, &HeaderModule::HeaderMakeNetworkTestXnetK, RouteImage(*this), dataLength, value,
-                     headerKind);
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeNetworkTestXnetK, RouteImage(*this), dataLength,
+                     {value, headerKind});
 }
 
 Result MainUnit::HeaderMakeNetworkTestXnetKExCall(uint8_t value, uint32_t dataLength, uint8_t headerKind) {
-  return HeaderWrite(*this, &HeaderModule::HeaderMakeNetworkTestXnetKEx, RouteImage(*this), dataLength, value,
-                     headerKind);
+  return HeaderWrite(*this, &HeaderModule::HeaderMakeNetworkTestXnetKEx, RouteImage(*this), dataLength,
+                     {value, headerKind});
 }
 
 void MainUnit::OwnStationMark(OpenParameter& image) {
@@ -120,8 +112,7 @@ void MainUnit::OwnStationMark(OpenParameter& image) {
 }
 
 Result MainUnit::FooterMake1Call(uint32_t commandOffset, uint32_t dataLength) {
-  FooterMakeCall(*this, commandOffset, dataLength);
-  return Success;
+  return FooterMakeCall(*this, commandOffset, dataLength);
 }
 
 Result MainUnit::FrameDouble(const RequestArea& area, uint32_t& frameLength) {
@@ -195,8 +186,8 @@ Result MainUnit::FrameFinishGeneral(uint32_t first, uint32_t second, const Reque
 Result MainUnit::SLMPRelaySend(SlmpPath path, const RequestArea& area, uint32_t& frameLength) {
   RequestArea grown = area;
   return SpecialFinish(*this, grown, frameLength, [&](uint8_t headerKind) {
-    HeaderWrite(*this, &HeaderModule::HeaderMakeXnetKForSLMP, RouteImage(*this), area.FrameDataLength,
-                static_cast<uint8_t>(path), headerKind);
+    ZT_TRY(HeaderWrite(*this, &HeaderModule::HeaderMakeXnetKForSLMP, RouteImage(*this), area.FrameDataLength,
+                       {static_cast<uint8_t>(path), headerKind}));
     return path == SlmpPath::OwnNetwork ? APFooterFinish(area.FrameCommandOffset, grown.FrameDataLength) : Success;
   });
 }

@@ -25,12 +25,12 @@ Result HeaderWrite(EtherUnit& unit, uint32_t dataLength, const Header& header) {
   return HeaderWrite(unit, RoutedCopy(unit.PortOpenParameter, unit.Target), dataLength, header);
 }
 
-// FrameFinish could not rebuild a frame with a special header, so none is kept. The entries' answers do not count.
+// FrameFinish could not rebuild a frame with a special header, so none is kept.
 Result SpecialFinish(EtherUnit& unit, const OpenParameter& route, HeaderEntryCall entry, uint8_t first, uint8_t second,
                      uint8_t third, const RequestArea& area, uint32_t& frameLength) {
   unit.Pending.Kept = false;
   const uint8_t headerKind = HeaderKindTake(unit, area.FrameCommandOffset);
-  HeaderWrite(unit, route, area.FrameDataLength, {entry, headerKind, {first, second, third}});
+  ZT_TRY(HeaderWrite(unit, route, area.FrameDataLength, {entry, headerKind, {first, second, third}}));
   return EtherFrameClose(unit, area, frameLength);
 }
 
@@ -45,7 +45,8 @@ Result SlmpFinish(EtherUnit& unit, SlmpPath path, RequestArea& area, uint32_t& f
   const auto value = static_cast<uint8_t>(path);
   unit.Pending.Kept = false;
   const uint8_t headerKind = HeaderKindTake(unit, area.FrameCommandOffset);
-  HeaderWrite(unit, area.FrameDataLength, {&HeaderModule::HeaderMakeXnetKForSLMP, headerKind, {value, value, 1}});
+  ZT_TRY(
+      HeaderWrite(unit, area.FrameDataLength, {&HeaderModule::HeaderMakeXnetKForSLMP, headerKind, {value, value, 1}}));
   if (path == SlmpPath::OwnNetwork) ZT_TRY(unit.APFooterFinish(area.FrameCommandOffset, area.FrameDataLength));
   return EtherFrameClose(unit, area, frameLength);
 }
