@@ -12,7 +12,7 @@ Result LinkRequestWrite(CompatUnit& unit, LinkRequest request) {
 
 Result CpuModelReadEther(CompatUnit& unit, const OpenParameter& parameter, ModelTest challenges, ModelReply& model) {
   ZT_TRY(LinkRequestWrite(unit, LinkRequest::Model));
-  Connection connection(unit, ChannelFor(parameter, Channel::Transport));
+  Connection connection(unit, TransportChannel(unit, parameter));
   ZT_TRY(connection.Open());
   ZT_TRY(unit.TransportDataSend(LinkRequestSize));
   ByteView frame;
