@@ -58,8 +58,10 @@ Result EtherUnit::TransportReplyReceive(uint32_t replyOffset, uint32_t /*frameLe
 
   ByteView frame;
   ZT_TRY(ReplyAssemble(*this, frame, [&](ByteView held, int reads) {
-    if (reads >= FirstReadThatRefuses && ConnectsPerExchange() && HasFlag(held, RefusedFlag)) return Verdict::Refused;
-    return EchoVerdict(*this, held, echo, IsStream());
+    const Verdict verdict = EchoVerdict(*this, held, echo, IsStream());
+    // The request's own refusal is never a success; another's ends the wait only from a late read on.
+    const bool refused = ConnectsPerExchange() && HasFlag(held, RefusedFlag);
+    return refused && (verdict == Verdict::Complete || reads >= FirstReadThatRefuses) ? Verdict::Refused : verdict;
   }));
   if (ConnectsPerExchange()) ZT_TRY(Acknowledge(*this, frame));
   ++EtherSerial2;

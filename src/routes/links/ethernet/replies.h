@@ -43,7 +43,7 @@ inline Verdict EchoVerdict(const CompatUnit& unit, ByteView frame, EchoPositions
   return stream ? StreamVerdict(unit, frame) : Verdict::Complete;
 }
 
-// Where the link connects around each exchange, RefusedFlag ends the wait for a reply from this read on.
+// Where the link connects around each exchange, RefusedFlag on any frame ends the wait for a reply from this read on.
 constexpr int FirstReadThatRefuses = 3;
 
 // Reads until `judge(frame, reads)` finds the bytes complete, dropping those that it finds foreign.
