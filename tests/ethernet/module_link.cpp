@@ -142,6 +142,10 @@ TEST_F(ModuleLink, RepliesAreFoundAmongOtherFrames) {
       {"three pieces", Stream, {"d1 01", "00 00*16 0e 00" + rest + " 34", "12"}, Success},
       {"a length beyond the buffer", Stream, after(1, head + "6c 10" + rest), Success},
       {"the next frame's bytes", Stream, {head + "0c 00" + rest + " d1 01"}, UNIT_E_REPLY_INVALID},
+      {"a stale frame and this one in one read",
+       Stream,
+       {head + "0e 00 9c 00 04 00 00 00 | 04 01 stale 00 00 ff ff " + ReadReply()},
+       Success},
       {"an unfinished frame", Stream, {head + "0e 00" + rest}, UNIT_E_LINE_TIMEOUT},
   };
   for (const auto& row : cases) {

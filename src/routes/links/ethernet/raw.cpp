@@ -17,10 +17,16 @@ bool AsksForConfirmation(ByteView frame, uint32_t kindOffset) {
          EndCodeMatch(LoadU16(frame, kindOffset + field::KindEndCode), EndCode::ConfirmationRequired);
 }
 
-Result StreamReceive(CompatUnit& unit, const EchoPositions* echo, ByteView& frame) {
-  return ReplyAssemble(unit, frame, [&](ByteView held, int) {
-    return echo != nullptr ? EchoVerdict(unit, held, *echo, true) : StreamVerdict(unit, held);
-  });
+// A stream's reply may come in pieces. Given `echo`, the reply must echo the request however it comes: all else is
+// dropped, and a stream's reply ends where its head says.
+Result FramedReceive(CompatUnit& unit, bool stream, const EchoPositions* echo, ByteView& frame) {
+  if (echo == nullptr) {
+    if (!stream) return FrameReceive(unit, frame);
+    return ReplyAssemble(unit, frame, [&](ByteView held, int) { return StreamVerdict(unit, held); });
+  }
+  ZT_TRY(ReplyAssemble(unit, frame, [&](ByteView held, int) { return EchoVerdict(unit, held, *echo, stream); }));
+  if (stream) frame = frame.first(StreamReplySize(frame));
+  return Success;
 }
 
 }  // namespace
@@ -60,8 +66,8 @@ Result AddressedRawExchange(CompatUnit& unit, const OpenParameter& parameter, co
   if (exchange.ReplyLength == 0) return Success;
 
   ByteView frame;
-  const bool inPieces = parameter.ConnectionType == connection::Stream && exchange.Mode == RawMode::Framed;
-  ZT_TRY(inPieces ? StreamReceive(unit, echo, frame) : FrameReceive(unit, frame));
+  const bool stream = parameter.ConnectionType == connection::Stream;
+  ZT_TRY(exchange.Mode == RawMode::Framed ? FramedReceive(unit, stream, echo, frame) : FrameReceive(unit, frame));
   if (parameter.ConnectionType == connection::PerExchange) {
     if (HasFlag(frame, RefusedFlag)) return UNIT_E_REPLY_INVALID;
     ZT_TRY(Acknowledge(unit, frame));
