@@ -63,6 +63,39 @@ TEST_F(ModuleLink, TypeEightConnectsAroundEachSmallerExchange) {
                                       "Connect", "DataSend ... 01 00", "DataReceive 1024", "Disconnect"));
 }
 
+TEST_F(ModuleLink, EachOpenSettlesTheLimitsFromItsOwnRecord) {
+  const struct {
+    uint32_t Type, Network, Station, OtherStationAccess;
+    size_t Requests;
+    uint32_t Room;  // on this link; the controller's own port keeps its own
+  } records[] = {
+      {PerExchange, 0, 255, 0, 2, 1024},
+      {1, 0, 255, 0, 1, 1996},
+      {1, 3, 7, 1, 2, 1024},
+      {Stream, 3, 7, 0, 1, 1996},
+  };
+  for (const char* route : {Route, "EtherPlcTn"}) {
+    Reset();
+    Create(route);
+    for (const auto& each : records) {
+      SCOPED_TRACE(route + (" " + std::to_string(&each - records)));
+      Parameter.ConnectionType = each.Type;
+      Parameter.NetworkNumber = each.Network;
+      Parameter.StationNumber = each.Station;
+      Parameter.OtherStationAccess = each.OtherStationAccess;
+      ASSERT_EQ(Open(Unit, &Parameter), Success);
+      Forget();
+      Words words(960);
+      int32_t points = 0;
+      EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
+      EXPECT_EQ(Commands().size(), each.Requests);
+      const uint32_t room = route == std::string_view(Route) ? each.Room : 1996;
+      EXPECT_EQ(Port().Calls.Take({"DataReceive"}), Like(Lines(each.Requests, "DataReceive " + std::to_string(room))));
+      EXPECT_EQ(Close(Unit), Success);
+    }
+  }
+}
+
 TEST_F(ModuleLink, NoFailureLeavesAConnectionBehind) {
   const std::pair<const char*, const char*> cases[] = {
       {"Connect", "Connect"},

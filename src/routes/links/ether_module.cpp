@@ -19,6 +19,21 @@ Result EtherUnit::OpenParameterKeep(OpenParameter& parameter) {
   return Success;
 }
 
+void EtherUnit::LimitsSettle(const OpenParameter& parameter, bool smallReceives) {
+  constexpr uint32_t SmallReceiveSize = 1024;
+  if (!TakesSmallRequests(parameter)) {
+    if (beforeSmallRequests_) {
+      Limits = beforeSmallRequests_->Requests;
+      if (smallReceives) ReceiveSizeMax = beforeSmallRequests_->ReceiveSizeMax;
+      beforeSmallRequests_.reset();
+    }
+    return;
+  }
+  if (!beforeSmallRequests_) beforeSmallRequests_ = Sizes{Limits, ReceiveSizeMax};
+  Limits.OtherStationSet();
+  if (smallReceives) ReceiveSizeMax = SmallReceiveSize;
+}
+
 Result EtherUnit::Open(OpenParameter* parameter) {
   ZT_TRY(StationNumberSettle(*parameter));
   ZT_TRY(OpenParameterKeep(*parameter));
@@ -27,10 +42,7 @@ Result EtherUnit::Open(OpenParameter* parameter) {
   ZT_TRY(opened);
   ZT_TRY(CloseOnFailure(disconnected));
 
-  if (TakesSmallRequests(*parameter)) {
-    Limits.OtherStationSet();
-    ReceiveSizeMax = 1024;
-  }
+  LimitsSettle(*parameter, true);
   return Success;
 }
 
