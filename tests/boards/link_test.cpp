@@ -129,6 +129,10 @@ TEST_P(Board, TheDriversFirstAnswerDecides) {
       {ReplyHead("45 42"), MainEnd(0x4245), 0},
       {ReplyHead("06 40"), MainEnd(0x4006), 0},
       {ReplyHead("01 e2"), MainEnd(0xE201), 0},
+      // The driver's count ends the reply: what lies behind it is the request.
+      {ReplyHead() + "04 01 00*4 34", UNIT_E_REPLY_INVALID, 0},
+      {"00*30 length 9c 00 04 00 00", UNIT_E_REPLY_INVALID, 0},
+      {"", UNIT_E_REPLY_INVALID, 0},
   };
   for (const auto& each : cases) {
     Word = 0;
@@ -150,8 +154,9 @@ TEST_P(Board, ADamagedReplyDeliversNothingOfAnEarlierOne) {
   int32_t points = 0;
   ASSERT_EQ(DeviceRead(Unit, Name("D0"), 100, &points, words.data()), Success);
   Expect("04 01 ...").Reply("00*8");
-  EXPECT_EQ(DeviceRead(Unit, Name("D0"), 100, &points, words.data()), Success);
-  EXPECT_EQ(words, Words(100));
+  std::fill(words.begin(), words.end(), 0xEEEE);
+  EXPECT_EQ(DeviceRead(Unit, Name("D0"), 100, &points, words.data()), UNIT_E_REPLY_INVALID);
+  EXPECT_EQ(words, Words(100, 0xEEEE));
 
   Reset();
   Plc().Identity.Encrypts = true;
@@ -206,7 +211,9 @@ TEST_P(Board, AHostsOwnFrameTravelsInARecordAndStaysInsideBothBuffers) {
     length = room;
     return DataSendReceive(Unit, request.size(), request.data(), &length, reply.data());
   };
-  const auto answer = [&](uint16_t stated) { Port().AnswerWith({"ff*6 11*24 " + Le16(stated) + " 22*74"}); };
+  const auto answer = [&](uint16_t stated, int missing = 0) {
+    Port().AnswerWith({"ff*6 11*24 " + Le16(stated) + " 22*" + std::to_string(stated - missing)});
+  };
 
   answer(74);
   EXPECT_EQ(exchange(Hex("10 02"), 100), Success);
@@ -224,6 +231,13 @@ TEST_P(Board, AHostsOwnFrameTravelsInARecordAndStaysInsideBothBuffers) {
   answer(4193);
   EXPECT_EQ(exchange({1}, 5000), UNIT_E_REPLY_INVALID);
   EXPECT_EQ(reply, Like("ee*5000"));
+
+  // The driver's count ends the reply; the request stays behind it in the frame buffer.
+  answer(74, 1);
+  EXPECT_EQ(exchange(ByteVector(120, 0x33), 100), UNIT_E_REPLY_INVALID);
+  Port().AnswerWith({"ff*6 11*20"});
+  EXPECT_EQ(exchange(Hex("33*24 0a 00 33*10"), 100), UNIT_E_REPLY_INVALID);
+  EXPECT_EQ(reply, Like("ee*100"));
 
   Forget();
   EXPECT_EQ(exchange(ByteVector(4219), 0), UNIT_E_SIZE);

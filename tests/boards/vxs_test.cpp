@@ -20,6 +20,13 @@ TEST_F(Vxs, ItsStateIsHandedOutOnlyAfterSuccess) {
     EXPECT_EQ(each.Read(Unit, state.data()), 0x010E0001u);
     EXPECT_EQ(state, ByteVector(each.Size));
 
+    // The driver's count ends the reply.
+    for (const std::string& cut : {"00*8 " + ToHex(SomeBytes(each.Size - 1)), std::string("00*7")}) {
+      Port().AnswerWith({cut});
+      EXPECT_EQ(each.Read(Unit, state.data()), UNIT_E_REPLY_INVALID);
+      EXPECT_EQ(state, ByteVector(each.Size));
+    }
+
     Forget();
     Port().AnswerWith({"00*8 " + ToHex(SomeBytes(each.Size))});
     EXPECT_EQ(each.Read(Unit, state.data()), Success);
@@ -61,6 +68,10 @@ TEST_F(Vxs, TheDriverIsToldWhereTheHostsWordsAre) {
   EXPECT_EQ(BufferRead(Unit, 0, 1, nullptr), UNIT_E_MEMORY_LOCK);
   EXPECT_EQ(Port().Calls.Take(), Like("DataSend 00 72 00*4 | fe ff 00 00 02 00 00 00 " + pointer, "DataReceive 8",
                                       "DataSend 00 73 00*4 | 00*4 00 00 01 00 " + pointer, "DataReceive 8"));
+
+  // Behind the driver's count lies the request, with the address where the end code would be.
+  Port().AnswerWith({"00*4"});
+  EXPECT_EQ(BufferRead(Unit, 0x10, 1, words.data()), UNIT_E_REPLY_INVALID);
 }
 
 TEST_F(Vxs, ItAloneRunsTheNetworkTests) {

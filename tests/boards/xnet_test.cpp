@@ -44,6 +44,11 @@ TEST_F(Xnet, ATransientSendAwaitsOnlyAnAcknowledgementThatItAskedFor) {
 
   Port().AnswerWith({"00*32 94 0e 00 00 01 f1"});
   EXPECT_EQ(VnYSendExist(Unit, 4, 20, 2, TwoWords), CompatEnd(0xF101));
+  // Behind the driver's count lies the request.
+  for (const char* cut : {"00*32 94 0e 00 00 01", ""}) {
+    Port().AnswerWith({cut});
+    EXPECT_EQ(VnYSendExist(Unit, 4, 20, 2, TwoWords), UNIT_E_REPLY_INVALID) << cut;
+  }
   RequestCancel(Unit, 1);
   Port().AnswerWith({"00*38"});
   EXPECT_EQ(VnYSendExist(Unit, 4, 20, 2, TwoWords), UNIT_E_CANCELLED);
@@ -82,6 +87,14 @@ TEST_F(Xnet, AChannelSendIsARecordThatTheBoardAlwaysAnswers) {
   EXPECT_EQ(VnYSendNone(Unit, 4, 0, 0, nullptr), UNIT_E_TARGET);
   EXPECT_EQ(VnYSendNone(Unit, 4, 9, 0, nullptr), UNIT_E_TARGET);
   EXPECT_EQ(Port().Calls.Take(), Like("DataSend 00 34 00*4 | 00*4 01 00 ?? ?? ... 68 01 00 00", "DataReceive 8"));
+
+  // Behind the driver's count lies the record, whose flag stands where the end code would.
+  for (const auto send : {VnYSendExist, VnYSendNone}) {
+    for (const char* cut : {"00*7", "00*4", ""}) {
+      Port().AnswerWith({cut});
+      EXPECT_EQ(send(Unit, 4, 1, 0, nullptr), UNIT_E_REPLY_INVALID) << cut;
+    }
+  }
 }
 
 }  // namespace

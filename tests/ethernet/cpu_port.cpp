@@ -39,6 +39,35 @@ TEST_F(CpuPort, OpenClosesAgainUnlessTheModelFits) {
   }
 }
 
+// Replies of other requests may still be on their way, on either layer's link.
+TEST_F(CpuPort, TheModelIsReadOnlyFromTheAnswerToItsRequest) {
+  const std::string model = "da 00 00 ff 41 04 07 00 ff ff 02 00*10", late = ReadReply("stale");
+  const struct {
+    std::vector<standin::Delivery> Frames;
+    Result Expected;
+  } cases[] = {
+      {{model}, Success},
+      {{late, model}, Success},
+      {{DirectReply("01", "01"), "57 00 00 ff 41 04", model}, Success},
+      {{late, late, late, model}, UNIT_E_REPLY_INVALID},
+      {{late}, UNIT_E_LINE_TIMEOUT},
+  };
+  for (const std::string route : {"EtherPlcTn", "EtherDirectPlcTn", "EtherPlcTnToVnY", "EtherDirectPlcTnToVnY"}) {
+    for (const auto& row : cases) {
+      SCOPED_TRACE(route + ' ' + std::to_string(&row - cases));
+      Reset();
+      Create(route);
+      // The claim of the direct connection comes first.
+      if (route.find("Direct") != std::string::npos) {
+        Port().AnswerAsUsual();
+        Port().AnswerAsUsual();
+      }
+      Port().AnswerWith(row.Frames);
+      EXPECT_EQ(Open(Unit, &Parameter), row.Expected);
+    }
+  }
+}
+
 TEST_F(CpuPort, AForgottenUnitAnswersTheChallengeAtItsOwnStationAndResends) {
   Parameter.NetworkNumber = 2;
   Parameter.StationNumber = 5;

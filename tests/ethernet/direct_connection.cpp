@@ -99,6 +99,24 @@ TEST_F(DirectLink, TheLayersWaitAtDifferentMoments) {
   EXPECT_EQ(life("EtherDirectPlcTnToVnY"), Like(query, brief, usual, take, brief, usual, model, release, brief, usual));
 }
 
+TEST_F(DirectLink, EveryBroadcastExchangeOpensTheChannelWhateverTheConnectionType) {
+  const std::string exchange = "BroadCastConnect EnableBroadCast BroadCastDataSend BroadCastDisconnect";
+  for (const char* route : {"EtherDirectPlcTn", "EtherDirectPlcTnToVnY"}) {
+    for (const uint32_t type : {1u, Stream, PerExchange}) {
+      SCOPED_TRACE(route + (" " + std::to_string(type)));
+      Reset();
+      Parameter.ConnectionType = type;
+      ASSERT_EQ(OpenNew(route), Success);
+      const auto steps = [&] {
+        return Steps({"BroadCastConnect", "EnableBroadCast", "BroadCastDataSend", "BroadCastDisconnect"});
+      };
+      EXPECT_EQ(steps(), exchange + " " + exchange + " " + exchange);
+      EXPECT_EQ(Read(), Success);
+      EXPECT_EQ(steps(), exchange);
+    }
+  }
+}
+
 TEST_F(DirectLink, TheHostCanAskWhoHoldsTheConnection) {
   Create("EtherDirectPlcTn");
   uint32_t state = 7;

@@ -63,6 +63,39 @@ TEST_F(ModuleLink, TypeEightConnectsAroundEachSmallerExchange) {
                                       "Connect", "DataSend ... 01 00", "DataReceive 1024", "Disconnect"));
 }
 
+TEST_F(ModuleLink, EachOpenSettlesTheLimitsFromItsOwnRecord) {
+  const struct {
+    uint32_t Type, Network, Station, OtherStationAccess;
+    size_t Requests;
+    uint32_t Room;  // on this link; the controller's own port keeps its own
+  } records[] = {
+      {PerExchange, 0, 255, 0, 2, 1024},
+      {1, 0, 255, 0, 1, 1996},
+      {1, 3, 7, 1, 2, 1024},
+      {Stream, 3, 7, 0, 1, 1996},
+  };
+  for (const char* route : {Route, "EtherPlcTn"}) {
+    Reset();
+    Create(route);
+    for (const auto& each : records) {
+      SCOPED_TRACE(route + (" " + std::to_string(&each - records)));
+      Parameter.ConnectionType = each.Type;
+      Parameter.NetworkNumber = each.Network;
+      Parameter.StationNumber = each.Station;
+      Parameter.OtherStationAccess = each.OtherStationAccess;
+      ASSERT_EQ(Open(Unit, &Parameter), Success);
+      Forget();
+      Words words(960);
+      int32_t points = 0;
+      EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
+      EXPECT_EQ(Commands().size(), each.Requests);
+      const uint32_t room = route == std::string_view(Route) ? each.Room : 1996;
+      EXPECT_EQ(Port().Calls.Take({"DataReceive"}), Like(Lines(each.Requests, "DataReceive " + std::to_string(room))));
+      EXPECT_EQ(Close(Unit), Success);
+    }
+  }
+}
+
 TEST_F(ModuleLink, NoFailureLeavesAConnectionBehind) {
   const std::pair<const char*, const char*> cases[] = {
       {"Connect", "Connect"},
@@ -132,10 +165,20 @@ TEST_F(ModuleLink, RepliesAreFoundAmongOtherFrames) {
       {"the request heard back", 1, after(1, head + "length 1c 00 04 00 00 00 | 04 01 serial 00 00 ff ff"), Success},
       {"one refusal", PerExchange, after(1, refusal), Success},
       {"a refusal in the third read", PerExchange, after(3, refusal), UNIT_E_REPLY_INVALID},
+      {"this request refused", PerExchange, {ReadReply("serial", "81")}, UNIT_E_REPLY_INVALID},
+      {"this request refused in the second read",
+       PerExchange,
+       {stale, ReadReply("serial", "81")},
+       UNIT_E_REPLY_INVALID},
+      {"this request refused on another type", 1, {ReadReply("serial", "81")}, Success},
       {"no data", 1, {head + "length" + rest}, UNIT_E_REPLY_INVALID},
       {"three pieces", Stream, {"d1 01", "00 00*16 0e 00" + rest + " 34", "12"}, Success},
       {"a length beyond the buffer", Stream, after(1, head + "6c 10" + rest), Success},
       {"the next frame's bytes", Stream, {head + "0c 00" + rest + " d1 01"}, UNIT_E_REPLY_INVALID},
+      {"a stale frame and this one in one read",
+       Stream,
+       {head + "0e 00 9c 00 04 00 00 00 | 04 01 stale 00 00 ff ff " + ReadReply()},
+       Success},
       {"an unfinished frame", Stream, {head + "0e 00" + rest}, UNIT_E_LINE_TIMEOUT},
   };
   for (const auto& row : cases) {

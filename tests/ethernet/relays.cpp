@@ -119,6 +119,36 @@ TEST_F(GeneralRelay, AReplyLongerThanAReadIsReadOnOrRefused) {
   }
 }
 
+// However it comes, a T-series controller's reply must echo the request, and it ends where its head says.
+TEST_F(GeneralRelay, ATSeriesReplyMustEchoOnEveryConnectionAndEndsAtItsLength) {
+  const std::string head = "d1 01 00 00*16 0e 00 | 9c 00 04 00 00 00 | 14 56 ";
+  const std::string stale = head + "stale 00 00 ff ff", good = head + "serial 00 00 01 02";
+  const struct {
+    uint32_t Type;
+    std::vector<standin::Delivery> Frames;
+    Result Expected;
+  } cases[] = {
+      {1, {good}, Success},
+      {1, {stale, good}, Success},
+      {1, {stale}, UNIT_E_LINE_TIMEOUT},
+      {1, std::vector<standin::Delivery>(10, stale), UNIT_E_REPLY_INVALID},
+      {PerExchange, {stale, good}, Success},
+      {Stream, {good}, Success},
+      {Stream, {good + " d1 01"}, Success},
+      {Stream, {stale + " " + good}, Success},
+      {Stream, {stale + " " + good + " d1"}, Success},
+  };
+  for (const char* route : {"EtherPlcTn", "EtherVEU1VnToTn"}) {
+    for (const auto& row : cases) {
+      SCOPED_TRACE(route + (" " + std::to_string(&row - cases)));
+      StartWith(row.Type, route);
+      Port().AnswerWith(row.Frames);
+      EXPECT_EQ(Exchange(), row.Expected);
+      EXPECT_EQ(Received, row.Expected == Success ? "01 02" : "");
+    }
+  }
+}
+
 class Slmp : public EthernetTest {
  protected:
   static constexpr uint16_t ModuleTable = 69;

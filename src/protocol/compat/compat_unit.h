@@ -216,6 +216,8 @@ class ZTCommunicationUNITSerialPlcVnY : public ZTCommunicationUNITSerial {
   // ---- Steps of the Ethernet links ----
 
   virtual Result EtherConfirmation(ModelReply& /*model*/) { return UNIT_E_NOT_SUPPORTED; }
+  // Whether every exchange connects the transport and disconnects it again, whatever the connection type.
+  virtual bool TransportConnectsPerExchange() const { return false; }
   virtual Result TransportConnect() { return UNIT_E_NOT_SUPPORTED; }
   virtual Result TransportDisconnect() { return UNIT_E_NOT_SUPPORTED; }
   virtual Result TransportDataSend(uint32_t /*length*/) { return UNIT_E_NOT_SUPPORTED; }

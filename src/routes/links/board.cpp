@@ -60,10 +60,13 @@ Result BoardUnit::DriverSend(uint32_t length) {
   return PortProxy.DataSend(FrameBuffer.data(), length);
 }
 
-Result BoardUnit::DriverReceive(uint32_t room) {
-  ZT_TRY(PortProxy.DataReceive(FrameBuffer.data(), &room));
-  ReplyEnd = BufferSize();
-  return Success;
+Result BoardUnit::DriverReceive(uint32_t room, uint32_t endCodeAt) {
+  const uint32_t offered = std::min(room, BufferSize());
+  uint32_t count = offered;
+  ZT_TRY(PortProxy.DataReceive(FrameBuffer.data(), &count));
+  if (count > offered) return UNIT_E_REPLY_INVALID;
+  ReplyEnd = count;
+  return Holds(ByteView(FrameBuffer).first(count), endCodeAt, sizeof(uint16_t)) ? Success : UNIT_E_REPLY_INVALID;
 }
 
 Result BoardUnit::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
@@ -71,7 +74,7 @@ Result BoardUnit::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
   ZT_TRY(KindOffsetGet(*this, kindOffset));
   ZT_TRY(DriverSend(frameLength));
   if ((Pending.RequestCode & NoReplyBit) != 0) return Success;
-  ZT_TRY(DriverReceive(CommandReplyRoom));
+  ZT_TRY(DriverReceive(CommandReplyRoom, kindOffset + field::KindEndCode));
 
   const Result result = EndCodeResult(ENDCODE_BASE_MAIN, KindEndCode(*this, kindOffset));
   ZT_TRY(result == Success ? EncryptedResponseCheck(*this) : SecurityKeyRecover(*this, result, replyOffset));
@@ -88,7 +91,7 @@ Result BoardUnit::RawSendReceive(int32_t length, const void* data, int32_t& repl
     uint32_t count = std::min<uint32_t>(replyLength, BufferSize());
     ZT_TRY(PortProxy.DataReceive(reply, &count));
     replyLength = static_cast<int32_t>(std::min(count, BufferSize()));
-    ReplyEnd = BufferSize();
+    ReplyEnd = static_cast<uint32_t>(replyLength);
   }
   return Completed(*this, Success);
 }
@@ -112,7 +115,7 @@ Result BoardUnit::GeneralReplyCheck(int32_t length, const void* data, int32_t& r
 
 Result BoardUnit::RecordExchange(const Writer& record, uint32_t replyDataSize, Result endCodeBase) {
   ZT_TRY(DriverSend(record.Length()));
-  ZT_TRY(DriverReceive(RecordReplyHeadSize + replyDataSize));
+  ZT_TRY(DriverReceive(RecordReplyHeadSize + replyDataSize, RecordHeadSize));
   return EndCodeResult(endCodeBase, LoadU16(FrameBuffer, RecordHeadSize));
 }
 
@@ -127,7 +130,7 @@ Result BoardUnit::DataSendReceive(int32_t length, const void* data, int32_t* rep
   auto received = static_cast<int32_t>(room > 0 ? BufferSize() : 0);
   ZT_TRY(RawSendReceive(record.Length(), FrameBuffer.data(), received, FrameBuffer.data()));
   if (room > 0) {
-    Reader reader(FrameBuffer, HostReplyLengthWord);
+    Reader reader(ByteView(FrameBuffer).first(ReplyEnd), HostReplyLengthWord);
     ZT_TRY(reader.Skip(reader.U16()).Check());
     const ByteView frame = ByteView(FrameBuffer).first(reader.Position()).subspan(RecordHeadSize);
     ZT_TRY(RawReplyDeliver(frame, *replyLength, reply));

@@ -1,5 +1,5 @@
 // A board in the computer, whose driver is the PORT module. A frame is a header and a command area and nothing else.
-// The driver pairs replies with requests and does its own retries. Its count ends a reply only where nothing else can.
+// The driver pairs replies with requests and does its own retries. Its count ends every reply.
 #pragma once
 
 #include "protocol/main/main_unit.h"
@@ -38,9 +38,10 @@ class BoardUnit : public MainUnit {
   // Ends a finisher, in the place of StampAndClose.
   Result BareClose(const RequestArea& area, uint32_t& frameLength);
 
-  // Sends the first `length` bytes of FrameBuffer, and takes a reply of at most `room` bytes into it.
+  // Sends the first `length` bytes of FrameBuffer, and takes a reply of at most `room` bytes into it, which must hold
+  // its end code at `endCodeAt`. The driver's count ends the reply.
   Result DriverSend(uint32_t length);
-  Result DriverReceive(uint32_t room);
+  Result DriverReceive(uint32_t room, uint32_t endCodeAt);
   // Sends `length` bytes of `data`, and takes the reply, if one is asked for, into FrameBuffer.
   Result BufferExchange(int32_t length, const void* data, int32_t& replyLength);
 

@@ -38,7 +38,7 @@ Result Reidentify(MainUnit& unit, ModelTest challenges, std::optional<uint32_t> 
 }  // namespace
 
 Result EtherPlcUnit::Open(OpenParameter* parameter) {
-  if (TakesSmallRequests(*parameter)) Limits.OtherStationSet();
+  LimitsSettle(*parameter, false);
   ZT_TRY(StationNumberSettle(*parameter));
   ZT_TRY(OpenParameterKeep(*parameter));
   return OpenAndIdentify(*this, *parameter, [this](uint16_t modelCode) {

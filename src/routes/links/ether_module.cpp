@@ -19,6 +19,21 @@ Result EtherUnit::OpenParameterKeep(OpenParameter& parameter) {
   return Success;
 }
 
+void EtherUnit::LimitsSettle(const OpenParameter& parameter, bool smallReceives) {
+  constexpr uint32_t SmallReceiveSize = 1024;
+  if (!TakesSmallRequests(parameter)) {
+    if (beforeSmallRequests_) {
+      Limits = beforeSmallRequests_->Requests;
+      if (smallReceives) ReceiveSizeMax = beforeSmallRequests_->ReceiveSizeMax;
+      beforeSmallRequests_.reset();
+    }
+    return;
+  }
+  if (!beforeSmallRequests_) beforeSmallRequests_ = Sizes{Limits, ReceiveSizeMax};
+  Limits.OtherStationSet();
+  if (smallReceives) ReceiveSizeMax = SmallReceiveSize;
+}
+
 Result EtherUnit::Open(OpenParameter* parameter) {
   ZT_TRY(StationNumberSettle(*parameter));
   ZT_TRY(OpenParameterKeep(*parameter));
@@ -27,10 +42,7 @@ Result EtherUnit::Open(OpenParameter* parameter) {
   ZT_TRY(opened);
   ZT_TRY(CloseOnFailure(disconnected));
 
-  if (TakesSmallRequests(*parameter)) {
-    Limits.OtherStationSet();
-    ReceiveSizeMax = 1024;
-  }
+  LimitsSettle(*parameter, true);
   return Success;
 }
 
@@ -58,8 +70,10 @@ Result EtherUnit::TransportReplyReceive(uint32_t replyOffset, uint32_t /*frameLe
 
   ByteView frame;
   ZT_TRY(ReplyAssemble(*this, frame, [&](ByteView held, int reads) {
-    if (reads >= FirstReadThatRefuses && ConnectsPerExchange() && HasFlag(held, RefusedFlag)) return Verdict::Refused;
-    return EchoVerdict(*this, held, echo, IsStream());
+    const Verdict verdict = EchoVerdict(*this, held, echo, IsStream());
+    // The request's own refusal is never a success; another's ends the wait only from a late read on.
+    const bool refused = ConnectsPerExchange() && HasFlag(held, RefusedFlag);
+    return refused && (verdict == Verdict::Complete || reads >= FirstReadThatRefuses) ? Verdict::Refused : verdict;
   }));
   if (ConnectsPerExchange()) ZT_TRY(Acknowledge(*this, frame));
   ++EtherSerial2;

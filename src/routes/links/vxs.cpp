@@ -31,7 +31,7 @@ Result ZTCommunicationUNITVxs::OwnStationCheck() const {
 Result ZTCommunicationUNITVxs::StateRead(uint16_t command, ByteSpan state) {
   ZT_TRY(OwnStationCheck());
   ZT_TRY(RecordExchange(RecordBegin(command), static_cast<uint32_t>(state.size()), ENDCODE_BASE_VXS));
-  return Completed(*this, Reader(FrameBuffer, RecordReplyHeadSize).CopyTo(state));
+  return Completed(*this, Reader(ByteView(FrameBuffer).first(ReplyEnd), RecordReplyHeadSize).CopyTo(state));
 }
 
 Result ZTCommunicationUNITVxs::LEDRead(void* data) {

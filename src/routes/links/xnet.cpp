@@ -56,7 +56,7 @@ Result ZTCommunicationUNITXnetVn::VnYSendExecute(const TransientSend& send) {
 
   ZT_TRY(DriverSend(frame.Length()));
   if (!send.Acknowledged) return Success;
-  ZT_TRY(DriverReceive(BufferSize()));
+  ZT_TRY(DriverReceive(BufferSize(), commandOffset + field::CompatEndCode));
   ZT_TRY(EndCodeResult(ENDCODE_BASE_COMPAT, LoadU16(FrameBuffer, commandOffset + field::CompatEndCode)));
   return CancelCheck();
 }

@@ -71,6 +71,8 @@ class DirectTransport : public Base {
     return Base::EtherConfirmation(model);
   }
 
+  // The broadcast channel is open only for an exchange, whatever the connection type.
+  bool TransportConnectsPerExchange() const override { return true; }
   Result TransportConnect() override { return DirectConnect(*this); }
   Result TransportDisconnect() override { return this->PortProxy.BroadCastDisconnect(); }
   Result TransportDataReceive(ByteView& frame) override { return DirectDataReceive(*this, frame); }

@@ -17,21 +17,26 @@ bool AsksForConfirmation(ByteView frame, uint32_t kindOffset) {
          EndCodeMatch(LoadU16(frame, kindOffset + field::KindEndCode), EndCode::ConfirmationRequired);
 }
 
-Result StreamReceive(CompatUnit& unit, const EchoPositions* echo, ByteView& frame) {
-  return ReplyAssemble(unit, frame, [&](ByteView held, int) {
-    return echo != nullptr ? EchoVerdict(unit, held, *echo, true) : StreamVerdict(unit, held);
-  });
-}
-
 // A framed reply's head says how long it is.
 bool IsCut(ByteView frame) { return frame.size() >= StreamHeadSize && StreamReplySize(frame) > frame.size(); }
 
-// On the other connection types a read brings a whole message, unless the message is longer than a read may be.
-Result MessageReceive(CompatUnit& unit, ByteView& frame) {
-  return ReplyAssemble(unit, frame, [&](ByteView held, int) {
-    if (!IsCut(held)) return Verdict::Complete;
-    return StreamReplySize(held) > unit.BufferSize() ? Verdict::Refused : Verdict::Incomplete;
-  });
+// On the connection types but the stream a read brings a whole message, unless it is longer than a read may be.
+Verdict MessageVerdict(const CompatUnit& unit, ByteView frame) {
+  if (!IsCut(frame)) return Verdict::Complete;
+  return StreamReplySize(frame) > unit.BufferSize() ? Verdict::Refused : Verdict::Incomplete;
+}
+
+// A reply may come in pieces. Given `echo`, the reply must echo the request however it comes: all else is dropped. A
+// stream's reply ends where its head says.
+Result FramedReceive(CompatUnit& unit, bool stream, const EchoPositions* echo, ByteView& frame) {
+  ZT_TRY(ReplyAssemble(unit, frame, [&](ByteView held, int) {
+    const Verdict verdict = echo != nullptr ? EchoVerdict(unit, held, *echo, stream)
+                            : stream        ? StreamVerdict(unit, held)
+                                            : Verdict::Complete;
+    return verdict == Verdict::Complete && !stream ? MessageVerdict(unit, held) : verdict;
+  }));
+  if (stream) frame = frame.first(StreamReplySize(frame));
+  return Success;
 }
 
 }  // namespace
@@ -71,12 +76,8 @@ Result AddressedRawExchange(CompatUnit& unit, const OpenParameter& parameter, co
   if (exchange.ReplyLength == 0) return Success;
 
   ByteView frame;
-  if (exchange.Mode != RawMode::Framed) {
-    ZT_TRY(FrameReceive(unit, frame));
-  } else {
-    ZT_TRY(parameter.ConnectionType == connection::Stream ? StreamReceive(unit, echo, frame)
-                                                          : MessageReceive(unit, frame));
-  }
+  const bool stream = parameter.ConnectionType == connection::Stream;
+  ZT_TRY(exchange.Mode == RawMode::Framed ? FramedReceive(unit, stream, echo, frame) : FrameReceive(unit, frame));
   if (parameter.ConnectionType == connection::PerExchange) {
     if (HasFlag(frame, RefusedFlag)) return UNIT_E_REPLY_INVALID;
     ZT_TRY(Acknowledge(unit, frame));

@@ -24,7 +24,13 @@ inline bool IsBroadcastReply(ByteView frame, EchoPositions at, const PendingRequ
 }
 
 // What a link makes of the bytes that it holds.
-enum class Verdict { Incomplete, Complete, Foreign, Refused };
+enum class Verdict {
+  Incomplete,
+  Complete,
+  Foreign,         // none of them is wanted
+  ForeignMessage,  // a whole message of a stream is not wanted, but what follows it may be
+  Refused,
+};
 
 // A reply on a stream has a head that ends with the number of bytes behind it.
 constexpr uint32_t StreamHeadSize = 21;
@@ -39,12 +45,19 @@ inline Verdict StreamVerdict(const CompatUnit& unit, ByteView frame) {
 
 inline Verdict EchoVerdict(const CompatUnit& unit, ByteView frame, EchoPositions at, bool stream) {
   if (frame.size() < at.End()) return Verdict::Incomplete;
-  if (!Echoes(frame, at, unit.Pending)) return Verdict::Foreign;
-  return stream ? StreamVerdict(unit, frame) : Verdict::Complete;
+  if (Echoes(frame, at, unit.Pending)) return stream ? StreamVerdict(unit, frame) : Verdict::Complete;
+  return stream && StreamVerdict(unit, frame) == Verdict::Complete ? Verdict::ForeignMessage : Verdict::Foreign;
 }
 
-// Where the link connects around each exchange, RefusedFlag ends the wait for a reply from this read on.
+// Where the link connects around each exchange, RefusedFlag on any frame ends the wait for a reply from this read on.
 constexpr int FirstReadThatRefuses = 3;
+
+// Drops the first `size` bytes of the `frame` held at the start of FrameBuffer, and moves the rest up to it.
+inline ByteView FrontDrop(CompatUnit& unit, ByteView frame, size_t size) {
+  const ByteSpan held = ByteSpan(unit.FrameBuffer).first(frame.size());
+  const auto rest = held.begin() + static_cast<ptrdiff_t>(std::min(size, held.size()));
+  return ByteView(held).first(static_cast<size_t>(std::copy(rest, held.end(), held.begin()) - held.begin()));
+}
 
 // Reads until `judge(frame, reads)` finds the bytes complete, dropping those that it finds foreign.
 template <class Judge>
@@ -53,7 +66,12 @@ Result ReplyAssemble(CompatUnit& unit, ByteView& frame, Judge judge) {
   frame = {};
   for (int reads = 1; reads <= ReadsMax; ++reads) {
     ZT_TRY(PieceReceive(unit, frame));
-    const Verdict verdict = judge(frame, reads);
+    Verdict verdict = judge(frame, reads);
+    // The same read may have brought the reply behind another message.
+    while (verdict == Verdict::ForeignMessage) {
+      frame = FrontDrop(unit, frame, StreamReplySize(frame));
+      verdict = judge(frame, reads);
+    }
     if (verdict == Verdict::Complete) return Success;
     if (verdict == Verdict::Refused) break;
     if (verdict == Verdict::Foreign) frame = {};

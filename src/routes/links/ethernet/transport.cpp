@@ -66,7 +66,7 @@ Result Exchange(CompatUnit& unit, const OpenParameter& parameter, uint32_t reply
   RequestBackUp(unit, frameLength);
 
   for (bool first = true;; first = false) {
-    Connection connection(unit, ChannelFor(parameter, Channel::Transport));
+    Connection connection(unit, TransportChannel(unit, parameter));
     ZT_TRY(connection.Open());
     ZT_TRY(unit.TransportDataSend(frameLength));
     if (!replyDue) return Success;

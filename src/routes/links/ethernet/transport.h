@@ -33,6 +33,11 @@ inline Channel ChannelFor(const OpenParameter& parameter, Channel perExchange) {
   return parameter.ConnectionType == connection::PerExchange ? perExchange : Channel::Held;
 }
 
+// What an exchange through the route's transport steps connects.
+inline Channel TransportChannel(const CompatUnit& unit, const OpenParameter& parameter) {
+  return unit.TransportConnectsPerExchange() ? Channel::Transport : ChannelFor(parameter, Channel::Transport);
+}
+
 // One exchange's connection. Leaving the scope closes it without asking how that went.
 class Connection {
  public:
