@@ -104,9 +104,14 @@ TEST_F(Remote, AGroupIsProbedForAndThenNotAwaited) {
     EXPECT_TRUE(run.NoReply);
     EXPECT_EQ(run.To, (Destination{7, 137}));
 
+    // A failed probe leaves the host's progress setting.
+    StatusInitialize(Unit, 0);
     At(2).EndCode(0x4031);
     EXPECT_EQ(RemoteRun(Unit, &parameter) & 0xFFFF, 0x4031u);
     EXPECT_EQ(LastOfOperation().Text(), Like(Probe));
+    UnitStatus status{};
+    StatusRead(Unit, &status);
+    EXPECT_EQ(status.Progress, 100u);
 
     parameter.RunMode = 2;
     EXPECT_EQ(RemoteRun(Unit, &parameter), UNIT_E_MODE);

@@ -6,11 +6,14 @@
 namespace ztunit {
 namespace {
 
-// An unanswered command cannot fail at the far end, so a read goes before it. Progress stays off when that fails.
+// An unanswered command cannot fail at the far end, so a read goes before it. Progress is counted behind a read that
+// worked; a failed one leaves the host's setting.
 Result TargetProbe(CompatUnit& unit) {
   uint16_t word[1];
-  unit.Status.ProgressMode = false;
-  ZT_TRY(DeviceWordsRead(unit, "SD0", word));
+  {
+    const ProgressPause pause(unit, ProgressPause::ThenAsBefore);
+    ZT_TRY(DeviceWordsRead(unit, "SD0", word));
+  }
   unit.Status.ProgressMode = true;
   return Success;
 }
