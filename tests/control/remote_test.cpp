@@ -157,6 +157,8 @@ TEST_F(Remote, ABadRecordSendsNothing) {
     StartWithModules(row.Route);
     EXPECT_EQ(row.Operation(Unit, &row.Record), row.Expected);
     EXPECT_EQ(Sent(), row.Record.TargetMode == 2 ? Like("04 01 | bf bf ...") : Like()) << "only a module's table";
+    EXPECT_EQ(RemoteStop(Unit, nullptr), Success);
+    EXPECT_EQ(Commands().back().To, Destination{});
   }
 }
 

@@ -120,6 +120,8 @@ TEST_F(NetworkTests, EveryFormClearsTheRelaysItMaySetAndGivesTheHostItsProgressB
       } else if (after == Relays::Cleared) {
         EXPECT_EQ(Plc().Devices.Get("SB0", 4), Words(4));
         EXPECT_EQ(Plc().Devices.Get("SB100", 4), Words(4));
+      } else {
+        EXPECT_EQ(Plc().Devices.Get("SB0", 4), (Words{0, 0, 1, 0}));
       }
 
       RequestCancel(Unit, 0);
