@@ -29,7 +29,8 @@ ZT_API ZtResult CpuListSearchOnEther(ZtUnit* unit, OpenParameter* parameter, int
                                      CpuSearchEntry** entries);
 
 /* Opens the unit, asks the directly connected controller who holds it and closes the unit again. `state` is 1 when
-   `holderAddress` does, else 0; `ownAddress` is this computer's as the controller sees it. Addresses have 4 bytes. */
+   `holderAddress` does, else 0; `ownAddress` is this computer's as the controller sees it. Addresses have 4 bytes.
+   An open unit answers UNIT_E_NOT_SUPPORTED and stays as it is. */
 ZT_API ZtResult DirectConnectionConfirmationVnHKE(ZtUnit* unit, OpenParameter* parameter, uint32_t* state,
                                                   uint8_t* holderAddress, uint8_t* ownAddress);
 

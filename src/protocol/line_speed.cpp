@@ -90,9 +90,13 @@ Result FallbackReopen(CompatUnit& unit, OpenParameter& record, uint32_t& actualR
   return Success;
 }
 
+// The fallback speed goes into the record while it is tried; a line opened again after a failure gets the old one.
 Result LineSpeedNegotiate(CompatUnit& unit, OpenParameter& record, LinePeer peer, LinkCheckForm check,
                           LinkCheckReply& reply) {
-  return Negotiation(unit, record, peer, check, reply).Run();
+  const uint32_t speed = record.BaudRate;
+  const Result result = Negotiation(unit, record, peer, check, reply).Run();
+  if (result != Success) record.BaudRate = speed;
+  return result;
 }
 
 Result ModuleLineOpen(CompatUnit& unit, OpenParameter& record, LinkCheckForm check) {

@@ -26,7 +26,8 @@ using LinkCheckForm = Result (*)(CompatUnit& unit, uint32_t timeoutMs, LinkCheck
 
 enum class LinePeer { Controller, HmiDevice };
 
-// Opens the PORT module with the unit's own `record` at a speed that the peer takes, or leaves it closed.
+// Opens the PORT module with the unit's own `record` at a speed that the peer takes, or leaves it closed and the
+// record's speed as it was.
 Result LineSpeedNegotiate(CompatUnit& unit, OpenParameter& record, LinePeer peer, LinkCheckForm check,
                           LinkCheckReply& reply);
 

@@ -104,13 +104,14 @@ TEST_F(Remote, AGroupIsProbedForAndThenNotAwaited) {
     EXPECT_TRUE(run.NoReply);
     EXPECT_EQ(run.To, (Destination{7, 137}));
 
+    // A failed probe leaves the host's progress setting.
+    StatusInitialize(Unit, 0);
     At(2).EndCode(0x4031);
     EXPECT_EQ(RemoteRun(Unit, &parameter) & 0xFFFF, 0x4031u);
     EXPECT_EQ(LastOfOperation().Text(), Like(Probe));
-
-    parameter.RunMode = 2;
-    EXPECT_EQ(RemoteRun(Unit, &parameter), UNIT_E_MODE);
-    EXPECT_EQ(LastOfOperation().Text(), Like(Probe));
+    UnitStatus status{};
+    StatusRead(Unit, &status);
+    EXPECT_EQ(status.Progress, 100u);
   }
 }
 
@@ -128,27 +129,36 @@ TEST_F(Remote, TheSecondFormsNameTheNetworkItself) {
   EXPECT_EQ(ClockDataWrite2(Unit, &clock, 255, 9), Success);
 }
 
-TEST_F(Remote, ABadRecordRunsNothing) {
+TEST_F(Remote, ABadRecordSendsNothing) {
   const struct {
     const char* Route;
+    decltype(RemoteRun)* Operation;
     RemoteParameter Record;
     Result Expected;
   } rows[] = {
-      {MainRoute, {20, 128, 2, 3, 3, 0}, UNIT_E_REMOTE_RECORD},
-      {MainRoute, {22, 128, 2, 3, 3, 0}, UNIT_E_STATION},
-      {MainRoute, {22, 161, 1, 0, 0, 1}, UNIT_E_STATION},
-      {CompatRoute, {22, 138, 1, 0, 0, 1}, UNIT_E_STATION},
-      {MainRoute, {22, 129, 2, 3, 3, 5}, UNIT_E_TARGET},
-      {MainRoute, {22, 255, 1, 0, 0, 2}, UNIT_E_TARGET},
-      {MainRoute, {22, 0, 2, 3, 3, 0}, UNIT_E_MODE},
-      {MainRoute, {22, 0, 1, 3, 3, 0}, UNIT_E_REMOTE_OPTION1},
-      {CompatRoute, {22, 0, 1, 2, 3, 0}, UNIT_E_REMOTE_OPTION2},
+      {MainRoute, RemoteRun, {20, 128, 2, 3, 3, 0}, UNIT_E_REMOTE_RECORD},
+      {MainRoute, RemoteRun, {22, 128, 2, 3, 3, 0}, UNIT_E_STATION},
+      {MainRoute, RemoteRun, {22, 161, 1, 0, 0, 1}, UNIT_E_STATION},
+      {CompatRoute, RemoteRun, {22, 138, 1, 0, 0, 1}, UNIT_E_STATION},
+      {MainRoute, RemoteRun, {22, 129, 2, 3, 3, 5}, UNIT_E_TARGET},
+      {MainRoute, RemoteRun, {22, 255, 1, 0, 0, 2}, UNIT_E_TARGET},  // the module that may not be used
+      {MainRoute, RemoteRun, {22, 0, 2, 3, 3, 0}, UNIT_E_MODE},
+      {MainRoute, RemoteRun, {22, 0, 1, 3, 3, 0}, UNIT_E_REMOTE_OPTION1},
+      {CompatRoute, RemoteRun, {22, 0, 1, 2, 3, 0}, UNIT_E_REMOTE_OPTION2},
+      {CompatRoute, RemoteRun, {22, 137, 2, 3, 3, 1}, UNIT_E_MODE},
+      {CompatRoute, RemoteStepRun, {22, 255, 1, 3, 3, 1}, UNIT_E_REMOTE_OPTION1},
+      {CompatRoute, RemoteRun, {22, 129, 3, 2, 3, 1}, UNIT_E_REMOTE_OPTION2},
+      {CompatRoute, RemoteReset, {22, 0, 2, 0, 0, 0}, UNIT_E_MODE},
+      {MainRoute, RemoteRun2, {22, 160, 2, 0, 0, 9}, UNIT_E_MODE},
+      {MainRoute, RemoteSystemReset, {22, 0, 0, 0, 0, 0}, UNIT_E_MODE},
   };
   for (const auto& row : rows) {
     Reset();
     StartWithModules(row.Route);
-    EXPECT_EQ(RemoteRun(Unit, &row.Record), row.Expected);
-    for (const Command& command : Commands()) EXPECT_EQ(command.Code, 0x0401);
+    EXPECT_EQ(row.Operation(Unit, &row.Record), row.Expected);
+    EXPECT_EQ(Sent(), row.Record.TargetMode == 2 ? Like("04 01 | bf bf ...") : Like()) << "only a module's table";
+    EXPECT_EQ(RemoteStop(Unit, nullptr), Success);
+    EXPECT_EQ(Commands().back().To, Destination{});
   }
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "diagnostics/diagnostics_test.h"
 
 namespace ztunit::test {
@@ -66,23 +68,70 @@ TEST_F(NetworkTests, TheLinkTestHoldsOneRelayOfTheChannelsDevices) {
   EXPECT_EQ(SentCodes(), "04 01, 04 01");
 }
 
-TEST_F(NetworkTests, AFailedLinkTestLeavesProgressOffOnTheCompatibleLayerOnly) {
-  for (const auto& [route, progress] : {std::pair{"EtherPlcTnToVnY", 0u}, {"EtherPlcTnToVn", 100u}}) {
-    SCOPED_TRACE(route);
-    Reset();
-    StartWithModules(route);
-    On("...").Reply("00*64");
-    On("04 01 ...");
-    On("02 0a ...").Reply("00*4 12 00");
-    On("18 28 ...").Reply("12 00 00*18");
-    Expect("14 01 ...").EndCode(0x4031);
-    StatusInitialize(Unit, 0);
-    EXPECT_EQ(NetworkTest(Unit, 1, 0, 0, 0) & 0xFFFF, 0x4031u);
+TEST_F(NetworkTests, EveryFormClearsTheRelaysItMaySetAndGivesTheHostItsProgressBack) {
+  enum class Relays { NeverWritten, Cleared, LeftSet };
+  const std::string resultRead = "04 01 | a1 00 40 00 ...";
+  const struct {
+    const char* What;
+    std::function<void()> Script;
+    Result Expected;
+    Relays After;
+  } cases[] = {
+      {"the registers refused", [&] { Expect("14 01 ...").EndCode(0x4031); }, MainEnd(0x4031), Relays::NeverWritten},
+      {"the relays set but their reply lost",
+       [&] { Expect("14 02 ...").Run([&] { Plc().Devices.Set("SB2", {1}); }).Silence(); }, UNIT_E_LINE_TIMEOUT,
+       Relays::Cleared},
+      {"the result refused",
+       [&] {
+         Expect("14 02 ...");
+         Expect(resultRead).EndCode(0x4031);
+       },
+       MainEnd(0x4031), Relays::Cleared},
+      {"a cancel while the result is read",
+       [&] {
+         Expect("14 02 ...");
+         Expect(resultRead).Run([&] { RequestCancel(Unit, 1); });
+       },
+       UNIT_E_CANCELLED, Relays::Cleared},
+      {"the clearing refused",
+       [&] {
+         Expect("14 02 ...");
+         Expect(resultRead);
+         Expect("14 02 ...").EndCode(0x4031);
+       },
+       MainEnd(0x4031), Relays::LeftSet},
+  };
+  for (const char* route : {"EtherPlcTnToVnY", "EtherPlcTnToVn", "SerialPlcTnToVRU1"}) {
+    for (const auto& [what, script, expected, after] : cases) {
+      SCOPED_TRACE(testing::Message() << route << ", " << what);
+      Reset();
+      StartWithModules(route);
+      Plc().Tables[WorkTables::Stations][2] = 0x400C;  // channel 1 for every form
+      On("...").Reply("00*64");
+      On("04 01 ...");
+      On("14 ...");
+      On("02 0a ...").Reply("00*4 12 00");
+      On("18 28 ...").Reply("12 00 00*10 00 01 00 00 05 00 00 03");  // the main layer's refresh: SB100, SW300
+      script();
+      StatusInitialize(Unit, 0);
+      EXPECT_EQ(NetworkTest(Unit, 1, 0, 0, 0) & 0xFFFF, expected & 0xFFFF);
+      if (after == Relays::NeverWritten) {
+        EXPECT_EQ(SentCodes().find("14 02"), std::string::npos);
+      } else if (after == Relays::Cleared) {
+        EXPECT_EQ(Plc().Devices.Get("SB0", 4), Words(4));
+        EXPECT_EQ(Plc().Devices.Get("SB100", 4), Words(4));
+      } else {
+        EXPECT_EQ(Plc().Devices.Get("SB0", 4), (Words{0, 0, 1, 0}));
+      }
 
-    EXPECT_EQ(RemoteStop(Unit, nullptr), Success);
-    UnitStatus status{};
-    StatusRead(Unit, &status);
-    EXPECT_EQ(status.Progress, progress);
+      RequestCancel(Unit, 0);
+      int32_t points = 0;
+      uint16_t word = 0;
+      EXPECT_EQ(DeviceRead(Unit, Name("D0"), 1, &points, &word), Success);
+      UnitStatus status{};
+      StatusRead(Unit, &status);
+      EXPECT_EQ(status.Progress, 100u) << "progress stays on";
+    }
   }
 }
 

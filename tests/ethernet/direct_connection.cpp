@@ -134,6 +134,20 @@ TEST_F(DirectLink, TheHostCanAskWhoHoldsTheConnection) {
   EXPECT_EQ(holder, standin::IpAddress{});
 }
 
+TEST_F(DirectLink, AnOpenUnitIsNotAskedAndKeepsItsClaim) {
+  ASSERT_EQ(OpenNew("EtherDirectPlcTn"), Success);
+  Port().Calls.Take();
+  uint32_t state = 7;
+  standin::IpAddress holder, own;
+  EXPECT_EQ(DirectConnectionConfirmationVnHKE(Unit, &Parameter, &state, holder.data(), own.data()),
+            UNIT_E_NOT_SUPPORTED);
+  EXPECT_EQ(Port().Calls.Take(), Like());
+  EXPECT_EQ(Read(), Success);
+  Forget();
+  EXPECT_EQ(Close(Unit), Success);
+  EXPECT_EQ(Port().Calls.Take({"BroadCastDataSend", "Close"}), Like("BroadCastDataSend 5a 00 00 21", "Close"));
+}
+
 TEST_F(DirectLink, RepliesAreNeitherAcknowledgedNorCounted) {
   StartWith(PerExchange, "EtherDirectPlcTn");
   Port().AnswerWith({ReadReply("stale"), ReadReply("serial", "81"), ReadReply("serial", "41")});

@@ -166,6 +166,31 @@ TEST_F(SerialExchange, ARecoveryThatFindsNobodyReopensThePort) {
             Like("Close", "Open 115200", "Close", "Open 9600", "Close", "Open 115200"));
 }
 
+TEST_F(SerialExchange, ARecoveryThatFailsAtTheFallbackSpeedReopensAtTheLinesOwn) {
+  const struct {
+    const char* What;
+    std::vector<std::pair<const char*, uint32_t>> Failures;  // entry, which call from the recovery on
+    Lines Calls;
+  } cases[] = {
+      {"not opened", {{"Open", 2}}, {"Close", "Open 115200", "Close", "Open 9600", "Open 115200"}},
+      {"not switched",
+       {{"BaudRateGet", 2}, {"ChangeCommControl", 1}},
+       {"Close", "Open 115200", "Close", "Open 9600", "Close", "Open 115200"}},
+  };
+  for (const char* route : {"SerialPlcTn", "SerialPlcTnToVF", "SerialTSU1TnToVF", "SerialYHmiTn"}) {
+    for (const auto& [what, failures, calls] : cases) {
+      SCOPED_TRACE(testing::Message() << route << ", " << what);
+      Reset();
+      Start(route);
+      Port().AnswerWith({});  // the request
+      Port().AnswerWith({});  // the link check at the line's speed
+      for (const auto& [entry, call] : failures) Port().Calls.Fail(entry, UNIT_E_LINE_CONNECTION, call);
+      EXPECT_EQ(Read(), Success);
+      EXPECT_EQ(Port().Calls.Take({"Open", "Close"}), calls);
+    }
+  }
+}
+
 TEST_F(SerialExchange, AMultidropLineIsOnlyClosed) {
   Parameter.TargetType = 104;
   Parameter.StationNumber = 3;

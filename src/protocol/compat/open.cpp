@@ -20,7 +20,7 @@ Result ProbeAtFallbackSpeed(CompatUnit& unit, OpenParameter& record) {
   uint16_t modelCode = 0;
   Result probed = Success;
   const auto probe = [&] { return ConnectProbe(unit, modelCode); };
-  ZT_TRY(AtFallbackSpeed(unit, unit.OpenParameterCopy, actualRate, probed, probe));
+  ZT_TRY(unit.CloseOnFailure(AtFallbackSpeed(unit, unit.OpenParameterCopy, actualRate, probed, probe)));
   unit.ZTCommunicationUNITSerial::Close();
   ZT_TRY(FirstFailure(probed, ProbedModelCheck(modelCode)));
   record.BaudRate = unit.BaudRate;

@@ -6,11 +6,14 @@
 namespace ztunit {
 namespace {
 
-// An unanswered command cannot fail at the far end, so a read goes before it. Progress stays off when that fails.
+// An unanswered command cannot fail at the far end, so a read goes before it. Progress is counted behind a read that
+// worked; a failed one leaves the host's setting.
 Result TargetProbe(CompatUnit& unit) {
   uint16_t word[1];
-  unit.Status.ProgressMode = false;
-  ZT_TRY(DeviceWordsRead(unit, "SD0", word));
+  {
+    const ProgressPause pause(unit, ProgressPause::ThenAsBefore);
+    ZT_TRY(DeviceWordsRead(unit, "SD0", word));
+  }
   unit.Status.ProgressMode = true;
   return Success;
 }
@@ -19,23 +22,19 @@ Result GroupCheck(const CompatUnit& unit, uint32_t number) {
   return unit.IsGroupStation(number) && unit.ReachesGroups() ? Success : UNIT_E_STATION;
 }
 
-Result GroupNetworkFind(CompatUnit& unit, const GroupTarget& group, uint8_t& network) {
-  if (!InRange(group.Selector, 1, group.By == NetworkBy::Module ? NetworkModuleSlots : LastNetwork))
-    return UNIT_E_TARGET;
-  if (group.By == NetworkBy::Module) return unit.RemoteEnableCheck(group.Selector, network);
-  network = static_cast<uint8_t>(group.Selector);
+bool Runs(Command command) { return command == command::RemoteRun || command == command::RemoteStepRun; }
+
+Result RemoteFieldsCheck(Command command, const RemoteParameter& parameter) {
+  ZT_TRY(RunModeCheck(parameter.RunMode));
+  if (Runs(command) && parameter.ClearMode > 2) return UNIT_E_REMOTE_OPTION1;
+  if (Runs(command) && parameter.RunOption > 2) return UNIT_E_REMOTE_OPTION2;
   return Success;
 }
 
 Result RemoteSend(CompatUnit& unit, Command command, const RemoteParameter& parameter) {
-  ZT_TRY(RunModeCheck(parameter.RunMode));
-  const bool runs = command == command::RemoteRun || command == command::RemoteStepRun;
-  if (runs && parameter.ClearMode > 2) return UNIT_E_REMOTE_OPTION1;
-  if (runs && parameter.RunOption > 2) return UNIT_E_REMOTE_OPTION2;
-
   Request request(unit, command);
   request.U16(parameter.RunMode);
-  if (runs) request.U8(parameter.ClearMode).U8(parameter.RunOption);
+  if (Runs(command)) request.U8(parameter.ClearMode).U8(parameter.RunOption);
   return GroupExchange(unit, request);
 }
 
@@ -49,11 +48,17 @@ bool CompatUnit::ReachesGroups() const {
   return Target.NetworkNumber == 0 ? Target.IsOwnStation() : Target.StationNumber != station::All;
 }
 
-Result GroupRouteSelect(CompatUnit& unit, const GroupTarget& group) {
+Result GroupTargetCheck(const CompatUnit& unit, const GroupTarget& group) {
   if (group.Station == 0) return Success;
   ZT_TRY(GroupCheck(unit, group.Station));
-  uint8_t network = 0;
-  ZT_TRY(GroupNetworkFind(unit, group, network));
+  const uint32_t last = group.By == NetworkBy::Module ? NetworkModuleSlots : LastNetwork;
+  return InRange(group.Selector, 1, last) ? Success : UNIT_E_TARGET;
+}
+
+Result GroupRouteSelect(CompatUnit& unit, const GroupTarget& group) {
+  if (group.Station == 0) return Success;
+  auto network = static_cast<uint8_t>(group.Selector);
+  if (group.By == NetworkBy::Module) ZT_TRY(unit.RemoteEnableCheck(group.Selector, network));
   ZT_TRY(TargetProbe(unit));
   unit.Target.NetworkNumber = network;
   unit.Target.StationNumber = static_cast<uint8_t>(group.Station);
@@ -65,15 +70,20 @@ Result GroupExchange(CompatUnit& unit, Request& request) {
   return request.Exchange();
 }
 
+// Every field of the record is checked before anything is sent.
 Result RemoteOperate(CompatUnit& unit, Command command, const RemoteParameter* parameter, NetworkBy by) {
   constexpr RemoteParameter Defaults{sizeof(RemoteParameter), 0, 1, 0, 0, 0};
   if (parameter == nullptr) return Completed(unit, RemoteSend(unit, command, Defaults));
   if (parameter->Size != sizeof(RemoteParameter)) return UNIT_E_REMOTE_RECORD;
 
+  const GroupTarget group{parameter->TargetKind, parameter->TargetMode, by};
   const bool neverAnswered = command.Main & NoReplyBit;
-  if (neverAnswered && parameter->TargetKind == 0) ZT_TRY(TargetProbe(unit));
-  return ToGroup(unit, {parameter->TargetKind, parameter->TargetMode, by},
-                 [&] { return RemoteSend(unit, command, *parameter); });
+  return ToGroup(
+      unit, group, [&] { return RemoteFieldsCheck(command, *parameter); },
+      [&] {
+        if (neverAnswered && group.Station == 0) ZT_TRY(TargetProbe(unit));
+        return RemoteSend(unit, command, *parameter);
+      });
 }
 
 Result CompatUnit::RemoteRun(const RemoteParameter* parameter) {

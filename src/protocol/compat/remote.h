@@ -17,16 +17,28 @@ struct GroupTarget {
   NetworkBy By = NetworkBy::Module;
 };
 
-// Checks the group, makes sure that the unit's own target answers, and points the route at the group. The caller puts
-// the route back.
+// Checks the group and whether the unit's route can reach it. Nothing is sent.
+Result GroupTargetCheck(const CompatUnit& unit, const GroupTarget& group);
+
+// Behind that check: finds the group's network, makes sure that the unit's own target answers, and points the route at
+// the group. The caller puts the route back.
 Result GroupRouteSelect(CompatUnit& unit, const GroupTarget& group);
 
-// Runs `send()` with the route pointed at the group, as a whole operation.
-template <class Send>
-Result ToGroup(CompatUnit& unit, const GroupTarget& group, Send send) {
+// Runs `send()` with the route pointed at the group, as a whole operation. `check()`, for the operation's own
+// arguments, follows the group's checks and comes before any request.
+template <class Check, class Send>
+Result ToGroup(CompatUnit& unit, const GroupTarget& group, Check check, Send send) {
+  ZT_TRY(GroupTargetCheck(unit, group));
+  ZT_TRY(check());
   const RouteScope route(unit);
   ZT_TRY(GroupRouteSelect(unit, group));
   return Completed(unit, send());
+}
+
+template <class Send>
+Result ToGroup(CompatUnit& unit, const GroupTarget& group, Send send) {
+  return ToGroup(
+      unit, group, [] { return Success; }, send);
 }
 
 // Exchanges a request, or only sends it when the route leads to many stations.

@@ -8,6 +8,8 @@ using namespace ethernet;
 
 Result DirectConnectionConfirmation(CompatUnit& unit, DirectConnection& direct, OpenParameter* parameter,
                                     uint32_t* state, uint8_t* holderAddress, uint8_t* ownAddress) {
+  // Its own Open and Close would close the host's unit under it and keep its claim without a release.
+  if (unit.IsOpen()) return UNIT_E_NOT_SUPPORTED;
   ZT_TRY(unit.ZTCommunicationUNITSerial::Open(parameter));
   const Result result = [&] {
     const PasswordCheckPause pause(unit);

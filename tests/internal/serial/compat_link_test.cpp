@@ -27,18 +27,26 @@ TEST_F(CompatLink, OpensWithAProbeAndTheAccessCode) {
 }
 
 TEST_F(CompatLink, ASilentControllerIsProbedAtTheFallbackSpeed) {
+  const std::string good = "00 10 02 ff ff 21 00 10 03";
   const struct {
     std::vector<standin::Delivery> Second;
+    uint32_t FailedSpeedChange;  // 1 to 9,600, 2 back, on a port that does not say that it is at 9,600
     Result Expected;
     Lines Calls;
   } cases[] = {
-      {{"00 10 02 ff ff 21 00 10 03"}, Success, {"Open 115200", "Close", "Open 9600", "Close", "Open 115200"}},
-      {{"00 10 02 ff ff 31 00 10 03"}, UNIT_E_CPU_MISMATCH, {"Open 115200", "Close", "Open 9600", "Close"}},
-      {{"ff*3000"}, UNIT_E_REPLY_INVALID, {"Open 115200", "Close", "Open 9600", "Close"}},
+      {{good}, 0, Success, {"Open 115200", "Close", "Open 9600", "Close", "Open 115200"}},
+      {{"00 10 02 ff ff 31 00 10 03"}, 0, UNIT_E_CPU_MISMATCH, {"Open 115200", "Close", "Open 9600", "Close"}},
+      {{"ff*3000"}, 0, UNIT_E_REPLY_INVALID, {"Open 115200", "Close", "Open 9600", "Close"}},
+      {{good}, 1, UNIT_E_LINE_CONNECTION, {"Open 115200", "Close", "Open 9600", "Close"}},
+      {{good}, 2, UNIT_E_LINE_CONNECTION, {"Open 115200", "Close", "Open 9600", "Close"}},
   };
-  for (const auto& [second, expected, calls] : cases) {
+  for (const auto& [second, failedSpeedChange, expected, calls] : cases) {
     Reset();
     Install();
+    if (failedSpeedChange != 0) {
+      Port().Calls.Fail("BaudRateGet", UNIT_E_LINE_BAUD, 2);
+      Port().Calls.Fail("ChangeCommControl", UNIT_E_LINE_CONNECTION, failedSpeedChange);
+    }
     Port().AnswerWith({});
     Port().AnswerWith(second);
     EXPECT_EQ(Opened(), expected);

@@ -18,7 +18,7 @@ Result LinkTestRun(MainUnit& unit, uint32_t channel, uint32_t mode, int32_t stat
   ZT_TRY(unit.NetworkEnableCheck(channel, module.NetworkNumber, module.StationNumber));
   LinkTest test;
   ZT_TRY(test.Make(mode, station, subMode, station::LastGroup));
-  return test.Run(unit, 0, readsResult);
+  return test.Run(unit, {.ReadsResult = readsResult});
 }
 
 Result OfflineTestRead(MainUnit& unit, uint8_t& state) {
