@@ -79,9 +79,12 @@ TEST_F(GeneralRelay, OnAStreamATSeriesReplyIsPutTogetherAndMustEcho) {
   Port().AnswerWith(std::vector<standin::Delivery>(10, "d1 01 " + head + "stale 00 00 ff ff"));
   EXPECT_EQ(Exchange(), UNIT_E_REPLY_INVALID);
 
-  // Other targets' replies are only put together.
+  // Other targets' replies are only put together, and end where their head says too.
   StartWith(Stream, "EtherPlcTnToVnMotion");
   Port().AnswerWith({"d1 01 " + head + "stale 00 00", "01 02"});
+  EXPECT_EQ(Exchange(), Success);
+  EXPECT_EQ(Received, "01 02");
+  Port().AnswerWith({"d1 01 " + head + "stale 00 00 01 02 d1 01"});
   EXPECT_EQ(Exchange(), Success);
   EXPECT_EQ(Received, "01 02");
 }
