@@ -242,7 +242,8 @@ TEST_F(Remote, TheHistoryInMemoryLooksLikeAFileOnBothLayers) {
 
 TEST_F(Remote, AHistoryThatRunsPastItsTableIsRefused) {
   // The length word is the tenth of twelve.
-  const std::pair<uint16_t, Result> cases[] = {{7, Success}, {8, UNIT_E_REPLY_INVALID}, {0xFFFE, UNIT_E_REPLY_INVALID}};
+  const std::pair<uint16_t, Result> cases[] = {
+      {6, Success}, {7, Success}, {8, UNIT_E_REPLY_INVALID}, {0xFFFE, UNIT_E_REPLY_INVALID}};
   Plc().Tables[21] = Words(12);
   Start(MainRoute);
   for (const auto& [length, result] : cases) {
@@ -250,8 +251,13 @@ TEST_F(Remote, AHistoryThatRunsPastItsTableIsRefused) {
     Plc().Tables[21][9] = length;
     uint32_t size = 0;
     EXPECT_EQ(BreakdownHistoryRead(Unit, 0, nullptr, &size, nullptr), result);
-    ByteVector image(64 + length);
+    ByteVector image(64 + length, 0xEE);
     EXPECT_EQ(BreakdownHistoryRead(Unit, 0, nullptr, &size, image.data()), result);
+    if (result == Success) {
+      // The image fills the size that was answered, and an odd length ends in a byte that no word holds.
+      EXPECT_EQ(size, 64u + length);
+      EXPECT_EQ(image, Like("40 00 ff*62" + Le16(length) + "00*" + std::to_string(length - 2)));
+    }
   }
 }
 

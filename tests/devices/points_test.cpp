@@ -265,5 +265,18 @@ TEST_F(Points, ForcingSendsOnlyWhatChanges) {
   EXPECT_EQ(XYDeviceONOFFStatusRead(Unit, &status), UNIT_E_REPLY_INVALID);
 }
 
+TEST_F(Points, AForcedListThatRunsPastItsTableIsRefused) {
+  // Three registrations behind the head of three words.
+  Plc().Tables[42] = {1, 2, 1, 0x8010, 0x0011, 0x8010};
+  Start();
+  for (const auto& [xCount, result] : {std::pair{2, Success}, {3, UNIT_E_REPLY_INVALID}}) {
+    SCOPED_TRACE(xCount);
+    Plc().Tables[42][1] = xCount;
+    XYDeviceStatus status{};
+    EXPECT_EQ(XYDeviceONOFFStatusRead(Unit, &status), result);
+    EXPECT_EQ(SentCodes(), result == Success ? "04 01, 04 01" : "04 01");
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

@@ -225,6 +225,25 @@ TEST_F(Registrations, DeviceOperationsAreReadBackAsFarAsThereIsRoom) {
   EXPECT_EQ(ToHex(RecordBytes(entries[1])), Like("'A.' 00*22 'M5' 00*40"));
 }
 
+TEST_F(Registrations, DeviceOperationsThatRunPastTheirTableAreRefused) {
+  // The table has room for two entries behind its head of three words.
+  const std::pair<std::string, Result> cases[] = {
+      {"02 00", Success}, {"03 00", UNIT_E_REPLY_INVALID}, {"ff ff", UNIT_E_REPLY_INVALID}};
+  for (const auto& [count, result] : cases) {
+    SCOPED_TRACE(count);
+    Reset();
+    TableSet(58, "01 00 02 00 " + count + " " + StoredEntry + "00*20 | " + StoredEntry + "00*20");
+    Start();
+    int32_t registered = 0;
+    uint32_t status = 0;
+    EXPECT_EQ(DeviceOperationStatusRead(Unit, &registered, &status, nullptr), result);
+    std::vector<DeviceOperationEntry> entries(3);
+    registered = 3;
+    EXPECT_EQ(DeviceOperationStatusRead(Unit, &registered, &status, entries.data()), result);
+    EXPECT_EQ(SentCodes(), result == Success ? "04 01, 04 01, 04 01" : "04 01, 04 01");
+  }
+}
+
 TEST_F(Registrations, TheRealTimeMonitorSendsItsDevicesBetweenTwoConditions) {
   Start();
   const Names names({"M1", "LZ2", "D3"});

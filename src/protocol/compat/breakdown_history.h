@@ -11,8 +11,8 @@ constexpr uint32_t FirstWord = 9;  // of its work-device table; that word is the
 constexpr uint32_t HeadSize = 64;  // in front of it, so that the host gets the layout of a history file
 }  // namespace breakdown_history
 
-// Delivers the head and `words` words of the history in memory, or for a null buffer their size.
-Result BreakdownHistoryImageRead(CompatUnit& unit, uint32_t words, uint32_t& size, void* buffer);
+// Delivers the head and `bytes` bytes of the history in memory, or for a null buffer their size.
+Result BreakdownHistoryImageRead(CompatUnit& unit, uint32_t bytes, uint32_t& size, void* buffer);
 
 Result BreakdownHistoryClearSend(CompatUnit& unit, uint32_t drive);
 

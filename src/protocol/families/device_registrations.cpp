@@ -157,6 +157,10 @@ Result DeviceOperationRegistTn(MainUnit& unit, int32_t mode, int32_t count, cons
 Result DeviceOperationStatusReadTn(MainUnit& unit, int32_t* count, uint32_t* status, DeviceOperationEntry* entries) {
   TableHead head{};
   ZT_TRY(WorkDeviceDataRead(unit, work_table::DeviceOperation, 0, RecordBytes(head)));
+  uint32_t tableWords = 0;
+  ZT_TRY(WorkDeviceLengthGet(unit, work_table::DeviceOperation, tableWords));
+  // The count comes from the controller, and past the table's end lie other tables.
+  if ((sizeof head + uint64_t{head.Count} * sizeof(StoredEntry)) / 2 > tableWords) return UNIT_E_REPLY_INVALID;
   *status = head.Status;
   const int32_t registered = head.Count;
   if (entries == nullptr) {

@@ -102,7 +102,10 @@ Result MainUnit::XYDeviceONOFFStatusRead(XYDeviceStatus* status) {
   const ByteSpan record = RecordBytes(*status);
   ZT_TRY(WorkDeviceDataRead(*this, work_table::XYRegistration, 0, record.first(2 * HeadWords)));
   const uint32_t count = status->XCount + status->YCount;
-  if (count > RegistrationMax) return UNIT_E_REPLY_INVALID;
+  uint32_t tableWords = 0;
+  ZT_TRY(WorkDeviceLengthGet(*this, work_table::XYRegistration, tableWords));
+  // The counts come from the controller, and past the table's end lie other tables.
+  if (count > RegistrationMax || HeadWords + count > tableWords) return UNIT_E_REPLY_INVALID;
   if (count != 0)
     ZT_TRY(WorkDeviceDataRead(*this, work_table::XYRegistration, HeadWords, record.subspan(2 * HeadWords, 2 * count)));
   Status.Complete();

@@ -37,9 +37,7 @@ Result MainUnit::BreakdownHistoryRead(uint32_t drive, const char* name, uint32_t
   ZT_TRY(WorkDeviceDataRead(*this, work_table::BreakdownHistory, breakdown_history::FirstWord, RecordBytes(bytes)));
   // The length comes from the controller, and past the table's end lie other tables.
   if (breakdown_history::FirstWord + bytes / 2 > tableWords) return UNIT_E_REPLY_INVALID;
-  if (buffer != nullptr) return BreakdownHistoryImageRead(*this, bytes / 2, *size, buffer);
-  *size = breakdown_history::HeadSize + bytes;
-  return Success;
+  return BreakdownHistoryImageRead(*this, bytes, *size, buffer);
 }
 
 Result MainUnit::IntProgramListDataRead(uint32_t* size, void* buffer) {
