@@ -120,6 +120,15 @@ TEST_F(Maintenance, AUnitsReplyIsDeliveredWholeOrMeasured) {
     EXPECT_EQ(exchange(), UNIT_E_SIZE);
     EXPECT_EQ(length, 11);
 
+    // Longer than the room and the sum: a line still reads to the end, and the unit is not asked again.
+    WaitingCountWrite(Unit, 300);
+    Forget();
+    length = 9;
+    Expect("7e 01 ...").Reply("01*8");
+    EXPECT_EQ(exchange(), UNIT_E_SIZE);
+    EXPECT_EQ(length, 14);
+    EXPECT_EQ(SentCodes(), "7e 01");
+
     length = 9;
     Expect("7e 01 ...").EndCode(0x4031);
     EXPECT_EQ(exchange(), MainEnd(0x4031));
@@ -158,6 +167,14 @@ TEST_F(Maintenance, ASealedReplyOfAUnitIsOpenedAndMeasuredWithoutItsTrailer) {
     Port().AnswerWith({head + area("1f") + tail});
     EXPECT_EQ(exchange(), Success);
     EXPECT_EQ(ToHex(reply.data(), length), "7e 01 05 00 12 00 34 12");
+
+    // The room that the data needs is enough, and a smaller one learns that room.
+    for (const auto& [room, expected] : {std::pair{8, Success}, {7, UNIT_E_SIZE}}) {
+      length = room;
+      Port().AnswerWith({head + area("1f") + tail});
+      EXPECT_EQ(exchange(), expected);
+      EXPECT_EQ(length, 8);
+    }
 
     length = 64;
     Port().AnswerWith({head + area("20") + tail});

@@ -40,8 +40,10 @@ Result MainUnit::SpecialUnitDataSendReceive(uint32_t moduleIoNumber, uint32_t cp
   request.Resize(0).Bytes(BytesAt(data, length));
   ZT_TRY(length > 0 ? FinishFor(*this, request, moduleIoNumber, cpuIoNumber, room > 0) : request.Check());
 
+  // The reply is taken whole and measured afterwards: a line would otherwise refuse one beyond the host's room, and a
+  // sealed reply is longer than the data that it brings.
   const int64_t envelope = int64_t{request.ReplyOffset()} + request.Area().FrameFooterSize;
-  auto received = static_cast<int32_t>(room > 0 ? std::min<int64_t>(room + envelope, BufferSize()) : 0);
+  auto received = static_cast<int32_t>(room > 0 ? BufferSize() : 0);
   Result result;
   {
     const ProgressPause pause(*this, ProgressPause::ThenOn);
