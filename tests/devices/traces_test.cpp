@@ -89,6 +89,30 @@ TEST_F(Traces, TheDriveIsCheckedBeforeTheSettings) {
   }
 }
 
+// As for a program: a file that the write made is gone, and one that was there gets its stamp back.
+TEST_F(Traces, AFailedCloseUndoesTheWrite) {
+  const ByteVector settings = Image(300, {{4, "05 00"}, {258, "03"}});
+  Start("EtherPlcTnToVn");
+  for (const bool present : {false, true}) {
+    for (const bool silent : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << (present ? "over a file" : "a new file")
+                                        << (silent ? ", silence" : ", refusal"));
+      Plc().Drives.Remove(1, "T.VTD");
+      if (present) Plc().Drives.Put(1, "T.VTD", SomeBytes(10));
+      standin::Rule& close = Expect("18 2a ...");
+      if (silent) close.Silence();
+      if (!silent) close.EndCode(0x4100);
+      EXPECT_EQ(TraceDataWrite(Unit, 1, "T", settings.size(), settings.data()),
+                silent ? UNIT_E_LINE_TIMEOUT : MainEnd(0x4100));
+      const standin::StoredFile* file = Plc().Drives.Find(1, "T.VTD");
+      EXPECT_EQ(file != nullptr, present);
+      if (file != nullptr) {
+        EXPECT_EQ(file->Date, standin::StoredFile::OldDate);
+      }
+    }
+  }
+}
+
 TEST_F(Traces, ATraceIsWrittenRegisteredRunAndReadInBothLayers) {
   const struct {
     const char *Route, *File, *Registration;

@@ -131,6 +131,24 @@ TEST_F(PairWrites, AReadGoesToTheSystemThatTheDestinationNames) {
   }
 }
 
+TEST_F(PairWrites, AFileRead2ThatFindsNoSystemLeavesNothingToTake) {
+  Parameter.ModuleIoNumber = 976;
+  StartPair();
+  const ByteVector written = Hex("'kept' 00*6");
+  ASSERT_EQ(FileWrite(Unit, 1, "A", FILE_TYPE_VPA, written.size(), written.data()), Success);
+  uint32_t size = 0;
+  ASSERT_EQ(FileRead2(Unit, 1, "A", FILE_TYPE_VPA, &size, nullptr), Success);
+  Forget();
+
+  // The look at the relays that names the system goes unanswered.
+  Expect("04 03 ...").Silence();
+  EXPECT_EQ(FileRead2(Unit, 1, "A", FILE_TYPE_VPA, &size, nullptr), UNIT_E_LINE_TIMEOUT);
+  EXPECT_EQ(SentCodes(), "04 03");
+  ByteVector data(written.size(), 0xEE);
+  EXPECT_EQ(GetFileReadData(Unit, 1, "A", FILE_TYPE_VPA, &size, data.data()), Success);
+  EXPECT_EQ(data, ByteVector(written.size(), 0xEE));
+}
+
 TEST_F(PairWrites, AChangeDuringRunTakesEachStepOnBothBeforeTheNext) {
   StartPair("SerialPlcTnToVnKR", 0);
   Other.Drives.Put(0, "MAIN.VPG", ProgramImage(Steps, 4));

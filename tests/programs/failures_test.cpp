@@ -166,7 +166,7 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
         {"1811", GoesOn},
         {"1810 1827", ""},
         {"1209 1826", "1826 182a"},
-        {"182a", ""}}},
+        {"182a", "1826"}}},
       {"through a temporary file",
        MainRoute,
        40,

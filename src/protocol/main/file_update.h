@@ -46,7 +46,7 @@ class FileUpdate {
   // The same for FileWrite and its forms, which delete a new file when the close fails too.
   Result CommitOrDelete();
 
-  // The same for a whole program, which after a failed close also gets its former stamp back.
+  // The same for a program or a trace file, which after a failed close also gets its former stamp back.
   Result CommitOrUndo();
 
   // Passes a step's result on, after a failure through Abandon.

@@ -77,7 +77,7 @@ Result TraceDataWriteBody(MainUnit& unit, uint32_t type, TraceFileSize sizeOf, u
   ZT_TRY(update.StampKeep());
   ZT_TRY(update.OpenOrCreate(fileSize));
   ZT_TRY(update.Store(data));
-  return update.Commit();
+  return update.CommitOrUndo();
 }
 
 // Runs a relay write as a single step of progress.

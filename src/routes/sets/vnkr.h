@@ -45,7 +45,13 @@ class VnKROperationSet : public Base {
   ZT_ON_ONE(FileRead, 5, Sides)
   ZT_ON_ONE(ProgramInformationRead, 3, Sides)
   ZT_ON_ONE(NetworkTest, 4, Sides)
-  ZT_ON_ONE(FileRead2, 5, Sides)
+
+  // What the last FileRead2 kept is gone even when no system can be chosen for this one.
+  Result FileRead2(uint32_t drive, const char* name, uint32_t type, uint32_t* size, void* buffer) override {
+    this->FileReadData = ByteVector();
+    return OnChosenSystem(*this, Resolve::Sides,
+                          [&] { return this->MainUnit::FileRead2(drive, name, type, size, buffer); });
+  }
 
   ZT_ON_BOTH(ClockDataWrite, 3, Nothing)
   ZT_ON_BOTH(BreakdownHistoryClear, 2, Nothing)

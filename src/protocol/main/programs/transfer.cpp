@@ -53,7 +53,7 @@ Result ProgramWriteBody(MainUnit& unit, uint32_t drive, const char* name, const 
   ZT_TRY(update.StampKeep());
   ZT_TRY(update.Open());
   ZT_TRY(update.Check(ProgramFileWriteLoop(unit, file, position, data)));
-  return update.Commit();
+  return update.CommitOrUndo();
 }
 
 bool IsWholeProgram(const ProgramStepRecord& position, int32_t steps) {
