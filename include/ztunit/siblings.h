@@ -7,8 +7,8 @@
 #include "ztunit/open_parameter.h"
 #include "ztunit/types.h"
 
-/* PORT CommModemStatusGet: the modem lines, one bit each. The unit sends on a serial line only while one of the two
-   is on, and hands the value to the host's PortStatusRead as it is. */
+/* PORT CommModemStatusGet(object, uint32_t* status): the modem lines, one bit each. The unit sends on a serial line
+   only while one of the two is on, and hands the value to the host's PortStatusRead as it is. */
 enum { PORT_MODEM_CTS = 0x10, PORT_MODEM_DSR = 0x20 };
 
 #pragma pack(push, 1)
