@@ -60,9 +60,12 @@ TEST_F(VFFiles, TheTrailerDecidesWhetherAFileIsRead) {
 // The file keeps its size and the rest of its data, and its own trailer follows the change.
 TEST_F(VFFiles, AHeaderOverwritesTheStartOfAnExistingFile) {
   EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 10, "0123456789"), MainEnd(0x41C5));
-  const ByteVector longer = SomeBytes(94);
+  const ByteVector longer = SomeBytes(94), odd = SomeBytes(95);
+  ByteVector flipped(33);  // differs from the odd file's head in every byte
+  std::transform(odd.begin(), odd.begin() + 33, flipped.begin(), [](uint8_t byte) { return byte ^ 0x5A; });
   const std::tuple<std::string, std::string, Result, std::string> rows[] = {
       {ToHex(longer), "'0123456789'", Success, "'0123456789'" + ToHex(ByteView(longer).subspan(10))},
+      {ToHex(odd), ToHex(flipped), Success, ToHex(flipped) + ToHex(ByteView(odd).subspan(33))},
       {"'abcdefghij'", "'0123456789'", Success, "'0123456789'"},
       {"'abcdefghijk'", "'0123'", Success, "'0123efghijk'"},
       {"'abcdefghijk'", "'0123456789ab'", Success, "'0123456789ab'"},  // into the padding byte
