@@ -124,6 +124,7 @@ TEST_F(DataLogging, ARefusedBeginningIsNotEndedWhenACancelTakesItsPlace) {
     EXPECT_EQ(Status, 0xFFFF);
   }
 }
+
 TEST_F(DataLogging, EntriesAreCheckedBeforeAnyRequest) {
   Start();
   const std::string longName(247, 'N');
