@@ -82,7 +82,8 @@ ZT_API ZtResult RunFileWrite(ZtUnit* unit, uint32_t drive, const char* name, uin
 ZT_API ZtResult FilePartsRead(ZtUnit* unit, uint32_t drive, const char* name, uint32_t type, int32_t offset,
                               int32_t size, uint32_t* count, void* buffer);
 
-/* Overwrites part of a file, which does not grow. */
+/* Overwrites part of a file, which does not grow. On a VF controller the part lies within the file's data, whose
+   trailer changes with it. */
 ZT_API ZtResult FilePartsWrite(ZtUnit* unit, uint32_t drive, const char* name, uint32_t type, int32_t offset,
                                int32_t size, const void* data);
 

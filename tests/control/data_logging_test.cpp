@@ -103,6 +103,28 @@ TEST_F(DataLogging, ABeginningThatTheControllerTookIsEndedWhenItsAnswerFails) {
   }
 }
 
+// On this link a cancel takes the place of the refusal too; the controller has still begun nothing.
+TEST_F(DataLogging, ARefusedBeginningIsNotEndedWhenACancelTakesItsPlace) {
+  const char* const names[11] = {"COMMON.LOG", "ONE.LOG"};
+  for (const auto& [deletes, before] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    SCOPED_TRACE(testing::Message() << (deletes ? "delete" : "write") << ", cancel before " << before);
+    Reset();
+    Start();
+    Status = 0xFFFF;
+    if (before) {
+      RequestCancel(Unit, 1);
+    } else {
+      CancelAt(1);
+    }
+    Expect("08 19 ...").EndCode(0x4031);
+    const Result result =
+        deletes ? DataLoggingParameterDelete(Unit, 4, 1, 0x77, 3, names, &Status, Values) : Write(4, 3);
+    EXPECT_EQ(result, UNIT_E_CANCELLED);
+    EXPECT_EQ(SentCodes(), "08 19");
+    EXPECT_EQ(Status, 0xFFFF);
+  }
+}
+
 TEST_F(DataLogging, EntriesAreCheckedBeforeAnyRequest) {
   Start();
   const std::string longName(247, 'N');

@@ -60,9 +60,12 @@ TEST_F(VFFiles, TheTrailerDecidesWhetherAFileIsRead) {
 // The file keeps its size and the rest of its data, and its own trailer follows the change.
 TEST_F(VFFiles, AHeaderOverwritesTheStartOfAnExistingFile) {
   EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 10, "0123456789"), MainEnd(0x41C5));
-  const ByteVector longer = SomeBytes(94);
+  const ByteVector longer = SomeBytes(94), odd = SomeBytes(95);
+  ByteVector flipped(33);  // differs from the odd file's head in every byte
+  std::transform(odd.begin(), odd.begin() + 33, flipped.begin(), [](uint8_t byte) { return byte ^ 0x5A; });
   const std::tuple<std::string, std::string, Result, std::string> rows[] = {
       {ToHex(longer), "'0123456789'", Success, "'0123456789'" + ToHex(ByteView(longer).subspan(10))},
+      {ToHex(odd), ToHex(flipped), Success, ToHex(flipped) + ToHex(ByteView(odd).subspan(33))},
       {"'abcdefghij'", "'0123456789'", Success, "'0123456789'"},
       {"'abcdefghijk'", "'0123'", Success, "'0123efghijk'"},
       {"'abcdefghijk'", "'0123456789ab'", Success, "'0123456789ab'"},  // into the padding byte
@@ -85,6 +88,47 @@ TEST_F(VFFiles, AHeaderOverwritesTheStartOfAnExistingFile) {
   Drives().Put(0, "A.VCD", Hex("'ab' 00 00 01 02 03 04"));
   EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 1, "x"), Success);
   EXPECT_EQ(Drives().Contents(0, "A.VCD"), Hex("'xb' 00 00 01 02 03 04"));
+}
+
+// A part lies in the file's data, which may grow into the padding byte, and the trailer follows the change.
+TEST_F(VFFiles, APartOverwritesTheDataOfAFileAndItsTrailerFollows) {
+  const ByteVector even = SomeBytes(94), odd = SomeBytes(95);
+  ByteVector changed(33);
+  std::transform(odd.begin() + 7, odd.begin() + 40, changed.begin(), [](uint8_t byte) { return byte ^ 0xA5; });
+  const auto with = [](ByteVector data, size_t offset, const ByteVector& part) {
+    data.resize(std::max(data.size(), offset + part.size()));
+    std::copy(part.begin(), part.end(), data.begin() + offset);
+    return data;
+  };
+  const std::tuple<ByteVector, int32_t, ByteVector, Result> rows[] = {
+      {even, 5, Hex("'xy'"), Success},       {odd, 7, changed, Success},
+      {odd, 90, SomeBytes(6), Success},      {odd, 90, SomeBytes(7), UNIT_E_SIZE},
+      {odd, 96, Hex("'x'"), UNIT_E_ADDRESS}, {even, 93, Hex("'xy'"), UNIT_E_SIZE},
+  };
+  for (const auto& [before, offset, part, expected] : rows) {
+    SCOPED_TRACE(testing::Message() << before.size() << " bytes with " << part.size() << " at " << offset);
+    ASSERT_EQ(Write(0, "A", FILE_TYPE_VCD, before), Success);
+    Forget();
+    EXPECT_EQ(FilePartsWrite(Unit, 0, "A", FILE_TYPE_VCD, offset, part.size(), part.data()), expected);
+    EXPECT_EQ(SentOf({"18 29"}).empty(), expected != Success);
+    ByteVector data;
+    EXPECT_EQ(Read(0, "A", FILE_TYPE_VCD, data), Success);
+    EXPECT_EQ(data, expected == Success ? with(before, offset, part) : before);
+    EXPECT_TRUE(Drives().Idle());
+  }
+
+  // A refused write leaves the file's date as it was.
+  ASSERT_EQ(Write(0, "A", FILE_TYPE_VCD, even), Success);
+  Drives().Find(0, "A.VCD")->Date = StoredFile::OldDate;
+  Expect("18 29 ...").EndCode(0x4100);
+  EXPECT_EQ(FilePartsWrite(Unit, 0, "A", FILE_TYPE_VCD, 5, 2, "xy"), MainEnd(0x4100));
+  EXPECT_EQ(Drives().Find(0, "A.VCD")->Date, StoredFile::OldDate);
+  EXPECT_TRUE(Drives().Idle());
+
+  // A file without a CRC keeps the bytes in its place.
+  Drives().Put(0, "A.VCD", Hex("'ab' 00 00 01 02 03 04"));
+  EXPECT_EQ(FilePartsWrite(Unit, 0, "A", FILE_TYPE_VCD, 1, 1, "x"), Success);
+  EXPECT_EQ(Drives().Contents(0, "A.VCD"), Hex("'ax' 00 00 01 02 03 04"));
 }
 
 TEST_F(VFFiles, TheControllerTellsAFilesCrc) {

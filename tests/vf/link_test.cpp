@@ -41,7 +41,7 @@ TEST_F(VFLinks, EveryRouteSendsTheFooterAndChecksTheReply) {
 TEST_F(VFLinks, AnOddRequestIsPaddedAndItsMarkStays) {
   Start("SerialPlcTnToVF");
   EXPECT_EQ(Footer(), Like("c0 00 00*44"));
-  Plc().Drives.Put(0, "A.VCD", ByteVector(8));
+  Plc().Drives.Put(0, "A.VCD", ByteVector(10));  // room for the part before a trailer without a CRC
   EXPECT_EQ(FilePartsWrite(Unit, 0, "A", FILE_TYPE_VCD, 0, 3, "abc"), Success);
   EXPECT_THAT(Sent(), testing::Contains(Like("18 29 | ... 03 00 'abc' 00")));
   EXPECT_EQ(Footer(), Like("c0 80 00*44"));

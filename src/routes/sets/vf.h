@@ -41,6 +41,7 @@ class VFOperationSet : public Base {
   ZT_FORWARD(FileRead2, 5, FileRead2VF)
   ZT_FORWARD(FileWrite, 5, FileWriteVF)
   ZT_FORWARD(CommonHeaderWrite, 5, CommonHeaderWriteVF)
+  ZT_FORWARD(FilePartsWrite, 6, FilePartsWriteVF)
   ZT_FORWARD(FileCRCRead, 4, FileCRCReadVF)
   ZT_FORWARD(FileFormat2, 3, FileFormat2VF)
   ZT_UNSUPPORTED(RunFileWrite, 5)

@@ -33,18 +33,19 @@ Result PaddedImageMake(ByteView data, ByteVector& image) {
 }
 
 // The CRC runs from seed 0 and is not inverted, so it is linear: the CRC of the changed bytes is the old CRC with the
-// CRC of the difference added. Nothing but the changed head need be read.
-Result HeadChange(uint32_t fileSize, ByteView before, ByteView after, ByteSpan trailer) {
+// CRC of the difference added. Nothing but the changed part need be read.
+Result DataChange(uint32_t fileSize, uint32_t offset, ByteView before, ByteView after, ByteSpan trailer) {
   if (fileSize < Size || trailer.size() != Size || before.size() != after.size()) return UNIT_E_REPLY_INVALID;
-  if (after.size() > fileSize - Size) return UNIT_E_SIZE;
+  const uint64_t end = uint64_t{offset} + after.size();
+  if (end > fileSize - Size) return UNIT_E_SIZE;
   const uint16_t flags = LoadU16(trailer, 0);
-  const uint16_t changedFlags = after.size() == fileSize - Size ? flags & ~PaddingFlag : flags;
+  const uint16_t changedFlags = end == fileSize - Size ? flags & ~PaddingFlag : flags;
   StoreU16(trailer, 0, changedFlags);
   if ((flags & CrcFlag) == 0) return Success;
 
   ByteVector difference;
   ZT_TRY(Allocate(difference, fileSize - CrcSize));
-  std::transform(before.begin(), before.end(), after.begin(), difference.begin(), std::bit_xor<>());
+  std::transform(before.begin(), before.end(), after.begin(), difference.begin() + offset, std::bit_xor<>());
   StoreU16(difference, fileSize - Size, flags ^ changedFlags);
   StoreU32(trailer, 2, LoadU32(trailer, 2) ^ CrcCalc(difference));
   return Success;

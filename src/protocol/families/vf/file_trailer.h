@@ -16,9 +16,9 @@ Result ImageMake(uint32_t size, ByteView data, ByteVector& image);
 // Builds the file that holds just `data`, padded to an even length.
 Result PaddedImageMake(ByteView data, ByteVector& image);
 
-// The trailer of a file of `fileSize` bytes, now `trailer`, once the first bytes of its data change from `before` to
-// `after`. The data may grow into the padding byte, but not beyond.
-Result HeadChange(uint32_t fileSize, ByteView before, ByteView after, ByteSpan trailer);
+// The trailer of a file of `fileSize` bytes, now `trailer`, once the bytes of its data from `offset` on change from
+// `before` to `after`. The data may grow into the padding byte, but not beyond.
+Result DataChange(uint32_t fileSize, uint32_t offset, ByteView before, ByteView after, ByteSpan trailer);
 
 // The length of the data in a file with these flags.
 Result DataSizeGet(uint32_t fileSize, uint16_t flags, uint32_t& size);

@@ -2,6 +2,7 @@
 
 #include "base/allocation.h"
 #include "protocol/families/vf/file_trailer.h"
+#include "protocol/file_parts.h"
 #include "protocol/main/drives.h"
 #include "protocol/main/file_update.h"
 #include "protocol/main/programs/access.h"
@@ -40,6 +41,34 @@ Result ProgramMeasure(MainUnit& unit, FileHandle handle, const FilePath& file, u
   ZT_TRY(FileInformationSearch(unit, file, information));
   fileSize = information.Size;
   return fileSize >= size ? Success : UNIT_E_REPLY_INVALID;
+}
+
+Result TrailedFileSearch(MainUnit& unit, const FilePath& file, FileInformation& information) {
+  ZT_TRY(FileInformationSearch(unit, file, information));
+  return information.Size >= vf_trailer::Size ? Success : UNIT_E_REPLY_INVALID;
+}
+
+// Writes `part` over the data of a file of `fileSize` bytes from `offset` on, with the trailer that then goes with it:
+// the file keeps its size and the rest of its data.
+Result DataOverwrite(MainUnit& unit, const FilePath& file, FileUpdate& update, uint32_t fileSize, uint32_t offset,
+                     ByteView part) {
+  const uint32_t trailerOffset = fileSize - vf_trailer::Size;
+  ByteVector former;
+  ZT_TRY(Allocate(former, part.size()));
+  std::array<uint8_t, vf_trailer::Size> trailer{};
+  const auto read = [&](FileHandle handle) {
+    const ProgressPause pause(unit, ProgressPause::ThenOn);
+    ZT_TRY(FileReadLoop(unit, handle, offset, former));
+    return FileReadLoop(unit, handle, trailerOffset, trailer);
+  };
+  ZT_TRY(WithOpenFile(unit, open_mode::Read, file, read));
+  ZT_TRY(vf_trailer::DataChange(fileSize, offset, former, part, trailer));
+
+  unit.Status.Expect(DivideUp(part.size(), unit.Limits.ByteCountMax) + 1);
+  ZT_TRY(update.Open());
+  ZT_TRY(update.Check(FileWriteLoop(unit, update.Handle(), offset, part)));
+  ZT_TRY(update.Check(FileWriteLoop(unit, update.Handle(), trailerOffset, trailer)));
+  return update.Commit();
 }
 
 }  // namespace
@@ -101,31 +130,26 @@ Result CommonHeaderWriteVF(MainUnit& unit, uint32_t drive, const char* name, uin
   FilePath file;
   ZT_TRY(FileOpenSequence(drive, name, type, file));
   if (size < 1) return UNIT_E_SIZE;
-  const ByteView head = BytesAt(data, size);
-
-  // The file keeps its size and the rest of its data, so its own trailer is changed with the head.
   FileInformation information;
-  ZT_TRY(FileInformationSearch(unit, file, information));
-  if (information.Size < vf_trailer::Size) return UNIT_E_REPLY_INVALID;
-  const uint32_t trailerOffset = information.Size - vf_trailer::Size;
-  if (head.size() > trailerOffset) return UNIT_E_SIZE;
-  ByteVector former;
-  ZT_TRY(Allocate(former, head.size()));
-  std::array<uint8_t, vf_trailer::Size> trailer{};
-  const auto read = [&](FileHandle handle) {
-    const ProgressPause pause(unit, ProgressPause::ThenOn);
-    ZT_TRY(FileReadLoop(unit, handle, 0, former));
-    return FileReadLoop(unit, handle, trailerOffset, trailer);
-  };
-  ZT_TRY(WithOpenFile(unit, open_mode::Read, file, read));
-  ZT_TRY(vf_trailer::HeadChange(information.Size, former, head, trailer));
-
-  unit.Status.Expect(DivideUp(head.size(), unit.Limits.ByteCountMax) + 1);
+  ZT_TRY(TrailedFileSearch(unit, file, information));
+  if (static_cast<uint32_t>(size) > information.Size - vf_trailer::Size) return UNIT_E_SIZE;
   FileUpdate update(unit, file);
-  ZT_TRY(update.Open());
-  ZT_TRY(update.Check(FileWriteLoop(unit, update.Handle(), 0, head)));
-  ZT_TRY(update.Check(FileWriteLoop(unit, update.Handle(), trailerOffset, trailer)));
-  return update.Commit();
+  return DataOverwrite(unit, file, update, information.Size, 0, BytesAt(data, size));
+}
+
+// As the main layer's form, within the data: the trailer is no part of it, and follows the change.
+Result FilePartsWriteVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
+                        const void* data) {
+  FilePath file;
+  ZT_TRY(FileOpenSequence(drive, name, type, file));
+  if (size < 1) return UNIT_E_SIZE;
+  if (offset < 0) return UNIT_E_ADDRESS;
+  FileInformation information;
+  ZT_TRY(TrailedFileSearch(unit, file, information));
+  ZT_TRY(FilePartCheck(information.Size - vf_trailer::Size, offset, size));
+  FileUpdate update(unit, file);
+  update.Keep(information);
+  return DataOverwrite(unit, file, update, information.Size, offset, BytesAt(data, size));
 }
 
 // Unlike the other file commands, this one carries no keyword.

@@ -11,6 +11,8 @@ Result FileRead2VF(MainUnit& unit, uint32_t drive, const char* name, uint32_t ty
 Result FileWriteVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
 Result CommonHeaderWriteVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
                            const void* data);
+Result FilePartsWriteVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
+                        const void* data);
 Result FileCRCReadVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t* crc);
 Result FileFormat2VF(MainUnit& unit, uint32_t drive, int32_t count, uint32_t kind);
 Result ProgramRunSizeReadVF(MainUnit& unit, uint32_t drive, const char* name, uint32_t* freeSteps);
