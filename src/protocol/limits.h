@@ -33,8 +33,8 @@ class RequestLimits {
   // wanted, such as a session's room when the session is dropped.
   void Reserve(const FrameReserve& wanted);
 
-  // The controller's record has lowered some limits below `before`. It tells what a request may carry, so the room taken
-  // from those limits so far is never given back above it.
+  // The controller's record has lowered some limits below `before`. It tells what a request may carry, so the room
+  // taken from those limits so far is never given back above it.
   void ControllerLowered(const RequestLimits& before);
 
  private:
