@@ -5,9 +5,27 @@
 namespace ztunit {
 namespace {
 
-// Nothing is given back: the controller may have lowered the limit since, to a size that it cannot exceed.
-void ReserveRaise(uint32_t& limit, uint32_t& reserved, uint32_t wanted) {
-  if (wanted <= reserved) return;
+// Each limit that gives up room, with its share of the room.
+constexpr struct {
+  uint32_t RequestLimits::*Limit;
+  uint32_t FrameReserve::*Room;
+} Shares[] = {
+    {&RequestLimits::ByteCountMax, &FrameReserve::Bytes},
+    {&RequestLimits::WordCountMax, &FrameReserve::Words},
+    {&RequestLimits::RandomPointMax, &FrameReserve::RandomPoints},
+    {&RequestLimits::DwordCountMax, &FrameReserve::Dwords},
+    {&RequestLimits::FileInfoCountMax, &FrameReserve::FileInfos},
+    {&RequestLimits::ProgramInfoCountMax, &FrameReserve::ProgramInfos},
+};
+
+// Only what was taken is given back, so a limit never rises above what it was before the room was taken.
+void RoomSet(uint32_t& limit, uint32_t& reserved, uint32_t kept, uint32_t wanted) {
+  wanted = std::max(wanted, kept);
+  if (wanted < reserved) {
+    limit += reserved - wanted;
+    reserved = wanted;
+    return;
+  }
   const uint32_t taken = std::min(wanted - reserved, limit - 1);
   reserved += taken;
   limit -= taken;
@@ -23,15 +41,17 @@ void RequestLimits::OtherStationSet() {
   FileInfoCountMax = 15;
   ProgramInfoCountMax = 43;
   reserved_ = {};
+  kept_ = {};
 }
 
 void RequestLimits::Reserve(const FrameReserve& wanted) {
-  ReserveRaise(ByteCountMax, reserved_.Bytes, wanted.Bytes);
-  ReserveRaise(WordCountMax, reserved_.Words, wanted.Words);
-  ReserveRaise(RandomPointMax, reserved_.RandomPoints, wanted.RandomPoints);
-  ReserveRaise(DwordCountMax, reserved_.Dwords, wanted.Dwords);
-  ReserveRaise(FileInfoCountMax, reserved_.FileInfos, wanted.FileInfos);
-  ReserveRaise(ProgramInfoCountMax, reserved_.ProgramInfos, wanted.ProgramInfos);
+  for (const auto& [limit, room] : Shares) RoomSet(this->*limit, reserved_.*room, kept_.*room, wanted.*room);
+}
+
+void RequestLimits::ControllerLowered(const RequestLimits& before) {
+  for (const auto& [limit, room] : Shares) {
+    if (this->*limit < before.*limit) kept_.*room = reserved_.*room;
+  }
 }
 
 }  // namespace ztunit

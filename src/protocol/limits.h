@@ -29,11 +29,17 @@ class RequestLimits {
   // The main layer's limits for a target behind another station.
   void OtherStationSet();
 
-  // Keeps at least this much room free in every frame, counting what is kept free already.
+  // Keeps this much room free in every frame: takes what is missing from the limits and gives back what is no longer
+  // wanted, such as a session's room when the session is dropped.
   void Reserve(const FrameReserve& wanted);
+
+  // The controller's record has lowered some limits below `before`. It tells what a request may carry, so the room
+  // taken from those limits so far is never given back above it.
+  void ControllerLowered(const RequestLimits& before);
 
  private:
   FrameReserve reserved_;
+  FrameReserve kept_;  // the least room that stays taken
 };
 
 }  // namespace ztunit

@@ -240,23 +240,41 @@ TEST_F(DeviceRuns, ABlockOfFourWordPointsIsSplitOnlyBetweenPoints) {
 }
 
 TEST_F(DeviceRuns, ASplitBlockOfFourWordPointsMovesOnPastFFFF) {
-  // Twelve words to a request: a read takes three points of FD, a write two.
+  // Twelve words to a request: a read takes three points of FD, a write two. Every part of a block that starts behind
+  // 0xFFFF has the long address, its first one too.
   StartLimited(24);
-  const Words old = SomeWords(24);  // FD65534 to FD65539
-  Plc().Devices.Set("FD65534", old);
-  Words points(16);
-  const DeviceBlockEntry block{16, {"FD65534"}, points.data()};
-  EXPECT_EQ(DeviceReadBlocks(Unit, 1, &block), Success);
-  EXPECT_EQ(points, Words(old.begin(), old.begin() + 16));
+  const struct {
+    const char* Device;
+    Lines Reads, Writes;
+  } cases[] = {
+      {"FD65534",
+       {"aa 00 fe ff 00 00 0c 00", "aa aa 01 00 01 00 04 00"},
+       {"aa 00 fe ff 00 00 08 00", "aa aa 00 00 01 00 08 00"}},
+      {"FD65536",
+       {"aa aa 00 00 01 00 0c 00", "aa aa 03 00 01 00 04 00"},
+       {"aa aa 00 00 01 00 08 00", "aa aa 02 00 01 00 08 00"}},
+      {"D65536",
+       {"a8 a8 00 00 01 00 0c 00", "a8 a8 0c 00 01 00 04 00"},
+       {"a8 a8 00 00 01 00 08 00", "a8 a8 08 00 01 00 08 00"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Device);
+    const Words old = SomeWords(24);
+    Plc().Devices.Set(c.Device, old);
+    Words points(16);
+    const DeviceBlockEntry block{16, {c.Device}, points.data()};
+    EXPECT_EQ(DeviceReadBlocks(Unit, 1, &block), Success);
+    EXPECT_EQ(points, Words(old.begin(), old.begin() + 16));
 
-  Words expected = old;
-  for (size_t at = 0; at < points.size(); ++at) expected[at] = points[at] = 0x8000 | at;
-  EXPECT_EQ(DeviceWriteBlocks(Unit, 1, &block), Success);
-  EXPECT_EQ(Plc().Devices.Get("FD65534", expected.size()), expected);
-  EXPECT_EQ(
-      Sent(),
-      Like("04 06 | 01 00 00 00 | aa 00 fe ff 00 00 0c 00", "04 06 | 01 00 00 00 | aa aa 01 00 01 00 04 00",
-           "14 06 | 01 00 00 00 | aa 00 fe ff 00 00 08 00 ...", "14 06 | 01 00 00 00 | aa aa 00 00 01 00 08 00 ..."));
+    Words expected = old;
+    for (size_t at = 0; at < points.size(); ++at) expected[at] = points[at] = 0x8000 | at;
+    EXPECT_EQ(DeviceWriteBlocks(Unit, 1, &block), Success);
+    EXPECT_EQ(Plc().Devices.Get(c.Device, expected.size()), expected);
+    Lines sent;
+    for (const std::string& part : c.Reads) sent.push_back("04 06 | 01 00 00 00 | " + part);
+    for (const std::string& part : c.Writes) sent.push_back("14 06 | 01 00 00 00 | " + part + " ...");
+    EXPECT_EQ(Sent(), Like(sent));
+  }
 }
 
 TEST_F(DeviceRuns, ProgressOfSeveralRunsCountsTheRequestsOfFourWordPoints) {

@@ -171,6 +171,41 @@ TEST_F(PairControl, TheTablesArriveWholeAndAreListed) {
   EXPECT_EQ(record.Bytes[301], 0xBE);
 }
 
+TEST_F(PairControl, TheTablesAreReadWithinTheLimitsOfTheControllersRecord) {
+  // 200 bytes to a request: the 151 words of the tables take two reads, and a failed one changes nothing.
+  const TransientPathRecord paths = Paths();
+  Words& table = Plc().Tables[WorkTables::TransientPath];
+  for (size_t word = 0; word < table.size(); ++word) table[word] = LoadU16(RecordBytes(paths.Bytes), 2 * word);
+  Plc().Tables[WorkTables::Capability] = {1, 1, 0, 200};
+  StartFailover("SerialPlcTnToVnKR");
+  const auto pieces = Like("04 01 | bf bf 00 00 32 00 64 00", "04 01 | bf bf 64 00 32 00 33 00");
+  const auto xnetPairs = [&] {
+    TransientPathXnetP xnet[ZT_TRANSIENT_PATH_MAX];
+    uint32_t count = 0;
+    EXPECT_EQ(TransientPathInformationXnetPGet(Unit, xnet, &count), Success);
+    return count;
+  };
+
+  TransientPathRecord record{};
+  Forget();
+  EXPECT_EQ(TransientPathInformationGet(Unit, &record), Success);
+  EXPECT_EQ(Sent(), pieces);
+  EXPECT_EQ(ToHex(RecordBytes(record)), ToHex(RecordBytes(paths)));
+  ASSERT_EQ(TransientPathInformationSet(Unit, TransientPathRecord{}), Success);
+  EXPECT_EQ(TransientPathInformationRefresh(Unit, 3), Success);
+  EXPECT_EQ(Sent(), pieces);
+  EXPECT_EQ(xnetPairs(), 1u);
+
+  ASSERT_EQ(TransientPathInformationSet(Unit, TransientPathRecord{}), Success);
+  At(2).EndCode(0x4031);
+  EXPECT_EQ(TransientPathInformationRefresh(Unit, 3), MainEnd(0x4031));
+  EXPECT_EQ(xnetPairs(), 0u);
+  record = {};
+  At(2).EndCode(0x4031);
+  EXPECT_EQ(TransientPathInformationGet(Unit, &record), MainEnd(0x4031));
+  EXPECT_EQ(ToHex(RecordBytes(record)), ToHex(RecordBytes(TransientPathRecord{})));
+}
+
 TEST_F(PairControl, ANewDestinationStaysOnlyIfItCanBeInitialised) {
   StartPair();
   EXPECT_EQ(TransientPathChange(Unit, 981), UNIT_E_TRANSIENT_PATH);

@@ -141,7 +141,8 @@ TEST_F(Encryption, DroppingASessionDoesNotLiftTheLimitsAboveTheControllers) {
 
 TEST_F(Encryption, ASessionTakesItsRoomFromLimitsThatStayWithinTheControllers) {
   // Words of a full request: 960 to the own station and 480 behind another, less 21 for the framing; the controller
-  // may lower them at OpenInitial. A session takes 10 more words, whether a login or SetSessionID brings it.
+  // may lower them at OpenInitial. A session takes 10 more words, whether a login or SetSessionID brings it, for as
+  // long as it is held.
   const struct {
     bool OtherStation;
     uint16_t ControllerBytes;
@@ -180,6 +181,9 @@ TEST_F(Encryption, ASessionTakesItsRoomFromLimitsThatStayWithinTheControllers) {
     EXPECT_EQ(UserAuthenticationLogout(Unit, 0), Success);
     EXPECT_EQ(UserAuthenticationLogin(Unit, "anna", "password1", &number, &session), Success);
     EXPECT_EQ(WordsPerRequest(), c.After);
+    // Dropping the session gives its room back, and no more.
+    SessionSet(0xFFFF);
+    EXPECT_EQ(WordsPerRequest(), c.Before);
   }
 }
 

@@ -11,6 +11,12 @@ namespace {
 
 constexpr uint32_t EntryWords = 4;  // a descriptor and a count
 
+// Behind 0xFFFF a word device, four-word points included, has the long address: where a block starts, and where its
+// next part does.
+void LongAddressTake(BatchDeviceDescriptor& first, bool wordDevice) {
+  if (wordDevice && first.Address > LastShortAddress && first.DeviceCode2 == 0) first.DeviceCode2 = first.DeviceCode;
+}
+
 // A host's block, or the part of one that a request carries.
 struct Block {
   BatchDeviceDescriptor First;
@@ -37,10 +43,7 @@ struct Block {
       SplitNumberSet(First, SplitNumberGet(First) + points);
     } else {
       First.Address += points;
-      // Behind 0xFFFF a word device, four-word points included, has the long address.
-      if (WordDevice && First.Address > LastShortAddress && First.DeviceCode2 == 0) {
-        First.DeviceCode2 = First.DeviceCode;
-      }
+      LongAddressTake(First, WordDevice);
     }
     return part;
   }
@@ -55,8 +58,10 @@ class BlockQueue {
       int32_t points = entry.Count;
       ZT_TRY(DeviceConvertCall(unit, &entry.Name, &points, run));
       if (entry.Count < 0) return UNIT_E_SIZE;
+      const bool wordDevice = run.Kind == DEVICE_KIND_WORD;
+      LongAddressTake(run.Descriptor, wordDevice);
       blocks_.push_back({run.Descriptor,
-                         run.Kind == DEVICE_KIND_WORD,
+                         wordDevice,
                          HasFourWordPoints(run.Descriptor, run.Kind),
                          {entry.Buffer, static_cast<size_t>(entry.Count)}});
       total_ += entry.Count;

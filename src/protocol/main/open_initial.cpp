@@ -42,12 +42,14 @@ void ByteLimitsLower(RequestLimits& limits, uint32_t bytes) {
 
 void CapabilitiesApply(MainUnit& unit, const CapabilityRecord& record, uint32_t cpuType) {
   using enum CapabilityRecord::Word;
+  const RequestLimits before = unit.Limits;
   if (record.Has(Bytes)) ByteLimitsLower(unit.Limits, record.Limit(Bytes, 1920));
   if (record.Has(RandomPoints)) {
     const bool takesAll = (cpuType & 0xFFF0) == 0x250 || (cpuType & 0xFFF0) == 0x230;
     const uint32_t points = AtLeastOne(record.Limit(RandomPoints, 192) / (takesAll ? 1 : 2));
     unit.Limits.RandomPointMax = std::min(unit.Limits.RandomPointMax, points);
   }
+  unit.Limits.ControllerLowered(before);
   Capabilities& support = unit.Support;
   if (record.Has(RandomReadMode)) support.RandomReadMode = record.Words[RandomReadMode] & 3;
   if (record.Has(MonitorPoints)) {

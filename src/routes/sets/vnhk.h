@@ -97,8 +97,8 @@ class VnHKOperationSet : public Base {
     return this->RequestLimitsSet();
   }
 
-  // Runs again whenever the framing or the session changes. It only takes room, so the limits that the controller's
-  // capability record lowered at OpenInitial stay.
+  // Runs again whenever the framing or the session changes. It takes or gives back only the room, so the limits that
+  // the controller's capability record lowered at OpenInitial stay.
   Result RequestLimitsSet() override { return TrailerLimitsAdjust(*this); }
 };
 

@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "platform/ipv4.h"
-#include "protocol/compat/work_devices.h"
 #include "protocol/families/pair/systems.h"
+#include "protocol/main/open_initial.h"
+#include "protocol/work_tables.h"
 
 namespace ztunit {
 namespace {
@@ -53,10 +54,11 @@ class PathTable {
   const size_t halfSize_;
 };
 
-// The target is written only on success.
+// The target is written only on success. The tables are longer than a request that the controller's record may allow.
 Result TablesRead(MainUnit& unit, ByteSpan target) {
-  PathBytes bytes{};
-  ZT_TRY(WorkDeviceDataRead(unit, work_table::TransientPath, 0, bytes));
+  std::array<uint16_t, sizeof(PathBytes) / 2> words{};
+  ZT_TRY(PlainWorkTableRead(unit, work_table::TransientPath, 0, words));
+  const ByteView bytes = RecordBytes(words);
   std::copy(bytes.begin(), bytes.end(), target.begin());
   return Success;
 }
