@@ -24,7 +24,8 @@ ZT_PIN_OFFSET(CpuSearchEntry, SecondField, 42);
 #pragma pack(pop)
 
 /* Opens the unit, collects answers for `milliseconds` (at least 1) and closes it again. `entries` receives task memory
-   that the host frees, or null when nobody answered. UNIT_E_CPU_SEARCH_LIMIT comes with the first 1,024 entries. */
+   that the host frees, or null when nobody answered. UNIT_E_CPU_SEARCH_LIMIT comes with the first 1,024 entries.
+   An open unit answers UNIT_E_NOT_SUPPORTED and stays as it is. */
 ZT_API ZtResult CpuListSearchOnEther(ZtUnit* unit, OpenParameter* parameter, int32_t milliseconds, uint32_t* count,
                                      CpuSearchEntry** entries);
 

@@ -27,7 +27,8 @@
 /* ---- General ---- */
 
 /* The operation is not served by this unit's route; also answered when the connected CPU or the target I/O number
-   does not allow the operation, and by DirectConnectionConfirmationVnHKE on an open unit. */
+   does not allow the operation, and by CpuListSearchOnEther and DirectConnectionConfirmationVnHKE, which open and
+   close the unit themselves, on an open unit. */
 #define UNIT_E_NOT_SUPPORTED 0x01800001u
 /* The caller's buffer could not be locked in memory (Vxs buffer reads and writes). */
 #define UNIT_E_MEMORY_LOCK 0x01800002u

@@ -153,6 +153,14 @@ TEST_F(NetworkTests, TheMainLinkTestAlsoWritesTheDevicesThatRefreshTheModule) {
   EXPECT_EQ(Plc().Devices.Get("SB100", 4), Words(4));
   EXPECT_EQ(Clock.Sleeps, std::vector<uint32_t>{100});
 
+  // A CPU that refreshes none of the module's registers has none of its own to write.
+  blockIs("00 50", "00*8 01 00*9");
+  blockIs("11 52", "00*6 00 00 00 00 00 01 00 00 00 00 00 03");
+  EXPECT_EQ(NetworkTest(Unit, 2, 0, 0, 0), Success);
+  EXPECT_EQ(NamesUsed(),
+            " J5\\SW0000 J5\\SB0000 J5\\SB0001 J5\\SB0002 J5\\SB0003 SB0100 SB0101 SB0102 SB0103 J5\\SB0040");
+  EXPECT_EQ(Plc().Devices.Get("SB100", 4), Words(4));
+
   blockIs("00 50", "00*18");
   Expect("02 0a ... 01 52").EndCode(0x4081);
   EXPECT_EQ(NetworkTest(Unit, 2, 0, 0, 0), Success);

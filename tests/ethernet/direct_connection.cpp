@@ -1,4 +1,6 @@
 // Claiming, using and releasing a directly connected controller, in both layers.
+#include <functional>
+
 #include "support/ethernet_test.h"
 
 namespace ztunit::test {
@@ -134,18 +136,32 @@ TEST_F(DirectLink, TheHostCanAskWhoHoldsTheConnection) {
   EXPECT_EQ(holder, standin::IpAddress{});
 }
 
+// Both open and close the unit themselves, and so would close the host's under it with its claim kept.
 TEST_F(DirectLink, AnOpenUnitIsNotAskedAndKeepsItsClaim) {
-  ASSERT_EQ(OpenNew("EtherDirectPlcTn"), Success);
-  Port().Calls.Take();
-  uint32_t state = 7;
+  uint32_t state = 7, count = 7;
   standin::IpAddress holder, own;
-  EXPECT_EQ(DirectConnectionConfirmationVnHKE(Unit, &Parameter, &state, holder.data(), own.data()),
-            UNIT_E_NOT_SUPPORTED);
-  EXPECT_EQ(Port().Calls.Take(), Like());
-  EXPECT_EQ(Read(), Success);
-  Forget();
-  EXPECT_EQ(Close(Unit), Success);
-  EXPECT_EQ(Port().Calls.Take({"BroadCastDataSend", "Close"}), Like("BroadCastDataSend 5a 00 00 21", "Close"));
+  CpuSearchEntry* entries = nullptr;
+  const struct {
+    const char* What;
+    std::function<Result()> Call;
+  } calls[] = {
+      {"who holds it",
+       [&] { return DirectConnectionConfirmationVnHKE(Unit, &Parameter, &state, holder.data(), own.data()); }},
+      {"a search", [&] { return CpuListSearchOnEther(Unit, &Parameter, 2000, &count, &entries); }},
+  };
+  for (const auto& [what, call] : calls) {
+    SCOPED_TRACE(what);
+    Reset();
+    ASSERT_EQ(OpenNew("EtherDirectPlcTn"), Success);
+    Port().Calls.Take();
+    EXPECT_EQ(call(), UNIT_E_NOT_SUPPORTED);
+    EXPECT_EQ(Port().Calls.Take(), Like());
+    EXPECT_EQ(Read(), Success);
+    Forget();
+    EXPECT_EQ(Close(Unit), Success);
+    EXPECT_EQ(Port().Calls.Take({"BroadCastDataSend", "Close"}), Like("BroadCastDataSend 5a 00 00 21", "Close"));
+  }
+  EXPECT_EQ(entries, nullptr);
 }
 
 TEST_F(DirectLink, RepliesAreNeitherAcknowledgedNorCounted) {

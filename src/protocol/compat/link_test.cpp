@@ -45,9 +45,12 @@ Result LinkRelaysRead(CompatUnit& unit, const std::string& module, uint32_t firs
   return unit.DeviceRead(&name, words.size(), &points, words.data());
 }
 
+// A CPU that refreshes none of the test's registers has none of its own to write.
 Result RegistersWrite(CompatUnit& unit, const LinkPlace& place, std::span<const uint16_t> words) {
   ZT_TRY(LinkRegistersWrite(unit, place.Module, place.Base, words));
-  if (!place.Refresh || place.Refresh->RegisterOffset >= words.size()) return Success;
+  if (!place.Refresh || place.Refresh->RegisterOffset >= words.size() || place.Refresh->RegisterCount == 0) {
+    return Success;
+  }
   words = words.subspan(place.Refresh->RegisterOffset);
   return LinkRegistersWrite(unit, {}, place.Refresh->RegisterAddress,
                             words.first(std::min<size_t>(place.Refresh->RegisterCount, words.size())));

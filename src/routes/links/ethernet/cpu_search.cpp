@@ -100,6 +100,8 @@ Result ZTCommunicationUNITEtherPlcVnHKToVn::CpuListSearchOnEther(OpenParameter* 
   *count = 0;
   *entries = nullptr;
   if (milliseconds < 1) return UNIT_E_PING_COUNT;
+  // Its own Open and Close would close the host's unit under it, and a direct connection's claim without a release.
+  if (IsOpen()) return UNIT_E_NOT_SUPPORTED;
   ZT_TRY(OpenParameterKeep(*parameter));
   ZT_TRY(ZTCommunicationUNITSerial::Open(parameter));
 
