@@ -191,6 +191,13 @@ TEST_F(EtherHmi, JudgesEachReply) {
   StartWith(Stream, "EtherHmiTn");
   Port().Tamper = [](ByteVector& frame) { frame.back() ^= 1; };
   EXPECT_EQ(Read(), UNIT_E_REPLY_SUM);
+
+  // This request's own refusal, in the first read of both sends.
+  Reset();
+  StartWith(PerExchange, "EtherHmiTn");
+  Port().Tamper = [](ByteVector& frame) { frame[1] |= 0x80; };
+  EXPECT_EQ(Read(), UNIT_E_REPLY_INVALID);
+  EXPECT_EQ(Sends().size(), 2u);
 }
 
 TEST_F(EtherHmi, ALinkThatConnectsPerExchangeSendsOnceMoreWhateverWentWrong) {
