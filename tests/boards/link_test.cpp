@@ -107,6 +107,27 @@ TEST_F(Boards, OpenOnlyOpensTheDriverAndSettlesTheStationAndTheLimits) {
   }
 }
 
+// Another station's limits stay only until an Open with another record.
+TEST_F(Boards, EachOpenSettlesTheLimitsFromItsOwnRecord) {
+  for (const char* route : {"XnetpTn", "XnetkTn", "VxsToTn"}) {
+    Reset();
+    Create(route);
+    for (const uint32_t access : {1, 0, 1, 0}) {
+      SCOPED_TRACE(testing::Message() << route << ", access " << access);
+      Parameter.NetworkNumber = 3;
+      Parameter.StationNumber = 7;
+      Parameter.OtherStationAccess = access;
+      ASSERT_EQ(Open(Unit, &Parameter), Success);
+      Forget();
+      Words words(960);
+      int32_t points = 0;
+      EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
+      EXPECT_EQ(Commands().size(), access == 1 ? 2u : 1u);
+      EXPECT_EQ(Close(Unit), Success);
+    }
+  }
+}
+
 TEST_P(Board, ALengthenedTimeOutGoesBackToTheHosts) {
   Start(GetParam());
   SecurityInformationInitialize(Unit);

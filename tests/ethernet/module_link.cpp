@@ -179,6 +179,10 @@ TEST_F(ModuleLink, RepliesAreFoundAmongOtherFrames) {
        Stream,
        {head + "0e 00 9c 00 04 00 00 00 | 04 01 stale 00 00 ff ff " + ReadReply()},
        Success},
+      {"a stale frame in two reads, this one behind it",
+       Stream,
+       {head + "0e 00 9c 00 04 00 00 00 | 04 01 stale 00 00", "ff ff " + ReadReply()},
+       Success},
       {"an unfinished frame", Stream, {head + "0e 00" + rest}, UNIT_E_LINE_TIMEOUT},
   };
   for (const auto& row : cases) {

@@ -108,5 +108,18 @@ TEST_F(RawExchanges, ASpecialUnitsCommandKeepsTheHostsSerialNumberAlsoWhenEncryp
   }
 }
 
+// The bytes behind a stream's reply belong to the next message.
+TEST_F(RawExchanges, OnAStreamASpecialUnitsReplyEndsWhereItsHeadSays) {
+  const ByteVector request = Hex("06 01 77 00 00 00 10 10");
+  for (const char* route : {"EtherVEU1VnToTn", "EtherPlcTn"}) {
+    StartWith(Stream, route);
+    Port().AnswerWith({"d1 01 00 00*16 0e 00 | 9c 00 04 00 00 00 | 06 01 77 00 00 00 aa bb | d1 01"});
+    ByteVector reply(200);
+    ReplyLength = 200;
+    EXPECT_EQ(SpecialUnitDataSendReceive(Unit, 0x3E1, 0, 8, request.data(), &ReplyLength, reply.data()), Success);
+    EXPECT_EQ(ToHex(reply.data(), ReplyLength), "06 01 77 00 00 00 aa bb") << route;
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

@@ -140,6 +140,7 @@ TEST_F(GeneralRelay, ATSeriesReplyMustEchoOnEveryConnectionAndEndsAtItsLength) {
       {Stream, {good + " d1 01"}, Success},
       {Stream, {stale + " " + good}, Success},
       {Stream, {stale + " " + good + " d1"}, Success},
+      {Stream, {head + "stale 00 00", "ff ff " + good}, Success},
   };
   for (const char* route : {"EtherPlcTn", "EtherVEU1VnToTn"}) {
     for (const auto& row : cases) {

@@ -44,6 +44,30 @@ TEST_F(EtherHmi, TheConnectionTypeDecidesWhoConnects) {
   }
 }
 
+// What a record for small requests lowers stays only until an Open with another record.
+TEST_F(EtherHmi, EachOpenSettlesTheLimitsFromItsOwnRecord) {
+  const struct {
+    uint32_t Type, Target;
+    size_t Requests;
+    uint32_t Room;
+  } records[] = {{PerExchange, 0, 2, 1500}, {1, 0, 1, 4096}, {PerExchange, 0, 2, 1500}, {1, 111, 2, 4096}};
+  Create("EtherHmiTn");
+  for (const auto& each : records) {
+    SCOPED_TRACE(&each - records);
+    Parameter.ConnectionType = each.Type;
+    Parameter.TargetType = each.Target;
+    ASSERT_EQ(Open(Unit, &Parameter), Success);
+    Forget();
+    Words words(960);
+    int32_t points = 0;
+    EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
+    EXPECT_EQ(Commands().size(), each.Requests);
+    EXPECT_EQ(Port().Calls.Take({"DataReceive"}),
+              Like(Lines(each.Requests, "DataReceive " + std::to_string(each.Room))));
+    EXPECT_EQ(Close(Unit), Success);
+  }
+}
+
 TEST_F(EtherHmi, JudgesTheLinkCheck) {
   const struct {
     std::vector<standin::Delivery> Wire;
@@ -167,6 +191,13 @@ TEST_F(EtherHmi, JudgesEachReply) {
   StartWith(Stream, "EtherHmiTn");
   Port().Tamper = [](ByteVector& frame) { frame.back() ^= 1; };
   EXPECT_EQ(Read(), UNIT_E_REPLY_SUM);
+
+  // This request's own refusal, in the first read of both sends.
+  Reset();
+  StartWith(PerExchange, "EtherHmiTn");
+  Port().Tamper = [](ByteVector& frame) { frame[1] |= 0x80; };
+  EXPECT_EQ(Read(), UNIT_E_REPLY_INVALID);
+  EXPECT_EQ(Sends().size(), 2u);
 }
 
 TEST_F(EtherHmi, ALinkThatConnectsPerExchangeSendsOnceMoreWhateverWentWrong) {

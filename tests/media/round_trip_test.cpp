@@ -63,6 +63,33 @@ TEST_F(Media, ProveTheSecurityKeyWhenAskedAndHeedACancel) {
   }
 }
 
+// The limits that a record for another station or for type 8 lowers stay only until an Open with another record.
+TEST_F(Media, EachOpenSettlesTheLimitsFromItsOwnRecord) {
+  const struct {
+    uint32_t Network, Station, OtherStationAccess, Type;
+    size_t Requests;
+  } records[] = {{3, 7, 1, 0, 2}, {0, 255, 0, 0, 1}, {3, 7, 1, 0, 2},
+                 {3, 7, 0, 0, 1}, {0, 255, 0, 8, 2}, {0, 255, 0, 0, 1}};
+  for (const char* route : {"UsbPlcTn", "SerialTSU1Tn", "SerialVSU1VnToTn"}) {
+    Reset();
+    Create(route);
+    for (const auto& each : records) {
+      SCOPED_TRACE(route + (" " + std::to_string(&each - records)));
+      Parameter.NetworkNumber = each.Network;
+      Parameter.StationNumber = each.Station;
+      Parameter.OtherStationAccess = each.OtherStationAccess;
+      Parameter.ConnectionType = each.Type;
+      ASSERT_EQ(Open(Unit, &Parameter), Success);
+      Forget();
+      Words words(960);
+      int32_t points = 0;
+      EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
+      EXPECT_EQ(Commands().size(), each.Requests);
+      EXPECT_EQ(Close(Unit), Success);
+    }
+  }
+}
+
 TEST_F(Media, OpenSettlesTheStationAndTheLimitsEachInItsOwnWay) {
   const struct {
     const char* Route;

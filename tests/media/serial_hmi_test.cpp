@@ -36,6 +36,31 @@ TEST_F(SerialHmi, TheTargetTypeThatTheHostPassedDecidesWhatIsRelayed) {
   }
 }
 
+// What a record for small requests lowers stays only until an Open with another record.
+TEST_F(SerialHmi, EachOpenSettlesTheLimitsFromItsOwnRecord) {
+  const struct {
+    uint32_t TargetType, Network, Station, OtherStationAccess;
+    size_t Requests;
+  } records[] = {{105, 0, 255, 0, 2}, {34, 0, 255, 0, 1}, {34, 3, 7, 1, 2}, {34, 0, 255, 0, 1}};
+  Station().RelayModel = 12;
+  Create("SerialYHmiTnToVn");
+  for (const auto& each : records) {
+    SCOPED_TRACE(&each - records);
+    Parameter.ConnectionType = 1;
+    Parameter.TargetType = each.TargetType;
+    Parameter.NetworkNumber = each.Network;
+    Parameter.StationNumber = each.Station;
+    Parameter.OtherStationAccess = each.OtherStationAccess;
+    ASSERT_EQ(Open(Unit, &Parameter), Success);
+    Forget();
+    Words words(960);
+    int32_t points = 0;
+    EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
+    EXPECT_EQ(Commands().size(), each.Requests);
+    EXPECT_EQ(Close(Unit), Success);
+  }
+}
+
 TEST_F(SerialHmi, AFailedIdentificationLetsGoOfTheLine) {
   const struct {
     uint16_t LinkStatus;

@@ -131,6 +131,20 @@ TEST_F(SerialOpen, ChecksTheRoute) {
   Words words(960);
   int32_t points = 0;
   EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
+
+  // The next Open sets the limits from its own record, on a line of its own or a shared one.
+  for (const uint32_t target : {0, 102}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(Close(Unit), Success);
+    Parameter = {.NetworkNumber = 2, .ModuleIoNumber = 0x3E1, .BaudRate = 9600, .OtherStationAccess = 1};
+    ASSERT_EQ(Open(Unit, &Parameter), Success);
+    EXPECT_EQ(Close(Unit), Success);
+    Parameter = {.StationNumber = target == 0 ? 255u : 3u, .TargetType = target, .BaudRate = 9600};
+    ASSERT_EQ(Open(Unit, &Parameter), Success);
+    Forget();
+    EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
+    EXPECT_EQ(Commands().size(), 1u);
+  }
 }
 
 TEST_F(SerialOpen, APassThroughLineRefusesTheCpusThatItCannotReach) {

@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "protocol/limits.h"
 
 namespace ztunit {
 
@@ -98,6 +101,12 @@ struct RelayTypes {
   uint32_t RequestSubType = 0;
   uint32_t RequestType2 = 0;
   uint32_t RequestSubType2 = 0;
+};
+
+// What the limits and the size of a receive were before an Open lowered them for its record.
+struct UnloweredSizes {
+  std::optional<RequestLimits> Limits;
+  std::optional<uint32_t> ReceiveSizeMax;
 };
 
 struct PairState {

@@ -346,6 +346,7 @@ class ZTCommunicationUNITSerialPlcVn : public CompatUnit {
   AccessFooterState AccessFooter;
   RelayTypes Relay;
   PairState Pair;
+  UnloweredSizes Unlowered;
 };
 
 using MainUnit = ZTCommunicationUNITSerialPlcVn;

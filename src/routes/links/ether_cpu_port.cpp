@@ -6,6 +6,7 @@
 #include "protocol/compat/challenge_answers.h"
 #include "protocol/families/cpu_type_check.h"
 #include "protocol/main/link/exchanges.h"
+#include "protocol/main/link/open.h"
 #include "protocol/main/session/answer.h"
 #include "protocol/models.h"
 
@@ -38,7 +39,7 @@ Result Reidentify(MainUnit& unit, ModelTest challenges, std::optional<uint32_t> 
 }  // namespace
 
 Result EtherPlcUnit::Open(OpenParameter* parameter) {
-  LimitsSettle(*parameter, false);
+  SmallRequestsSettle(*this, TakesSmallRequests(*parameter));
   ZT_TRY(StationNumberSettle(*parameter));
   ZT_TRY(OpenParameterKeep(*parameter));
   return OpenAndIdentify(*this, *parameter, [this](uint16_t modelCode) {

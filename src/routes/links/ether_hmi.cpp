@@ -2,6 +2,7 @@
 
 #include "protocol/compat/links/hmi_link.h"
 #include "protocol/main/link/exchanges.h"
+#include "protocol/main/link/open.h"
 #include "protocol/main/session/encryption.h"
 #include "protocol/models.h"
 #include "routes/links/ethernet/transport.h"
@@ -70,8 +71,10 @@ Result DeviceIdentify(MainUnit& unit, HmiModel& model) {
 
 // Writes nothing into the host's record. A refused model leaves the unit open, for the host to close.
 Result EtherHmiOpen(MainUnit& unit, const OpenParameter& parameter, HmiModel& model) {
-  if (TakesSmallRequests(parameter) || TargetTakesSmallRequests(parameter.TargetType)) unit.Limits.OtherStationSet();
-  if (parameter.ConnectionType == connection::PerExchange) unit.ReceiveSizeMax = 1500;
+  constexpr uint32_t SmallReceiveSize = 1500;
+  const bool small = TakesSmallRequests(parameter) || TargetTakesSmallRequests(parameter.TargetType);
+  const bool perExchange = parameter.ConnectionType == connection::PerExchange;
+  SmallRequestsSettle(unit, small, perExchange ? std::optional(SmallReceiveSize) : std::nullopt);
 
   IniTimeoutLoad(unit);
   OpenParameter& copy = unit.PortOpenParameter;

@@ -2,6 +2,7 @@
 
 #include "protocol/finishing.h"
 #include "protocol/main/link/exchanges.h"
+#include "protocol/main/link/open.h"
 
 namespace ztunit {
 
@@ -19,21 +20,6 @@ Result EtherUnit::OpenParameterKeep(OpenParameter& parameter) {
   return Success;
 }
 
-void EtherUnit::LimitsSettle(const OpenParameter& parameter, bool smallReceives) {
-  constexpr uint32_t SmallReceiveSize = 1024;
-  if (!TakesSmallRequests(parameter)) {
-    if (beforeSmallRequests_) {
-      Limits = beforeSmallRequests_->Requests;
-      if (smallReceives) ReceiveSizeMax = beforeSmallRequests_->ReceiveSizeMax;
-      beforeSmallRequests_.reset();
-    }
-    return;
-  }
-  if (!beforeSmallRequests_) beforeSmallRequests_ = Sizes{Limits, ReceiveSizeMax};
-  Limits.OtherStationSet();
-  if (smallReceives) ReceiveSizeMax = SmallReceiveSize;
-}
-
 Result EtherUnit::Open(OpenParameter* parameter) {
   ZT_TRY(StationNumberSettle(*parameter));
   ZT_TRY(OpenParameterKeep(*parameter));
@@ -42,7 +28,9 @@ Result EtherUnit::Open(OpenParameter* parameter) {
   ZT_TRY(opened);
   ZT_TRY(CloseOnFailure(disconnected));
 
-  LimitsSettle(*parameter, true);
+  constexpr uint32_t SmallReceiveSize = 1024;
+  const bool small = TakesSmallRequests(*parameter);
+  SmallRequestsSettle(*this, small, small ? std::optional(SmallReceiveSize) : std::nullopt);
   return Success;
 }
 

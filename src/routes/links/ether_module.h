@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
 #include "routes/links/ethernet/module_services.h"
@@ -64,9 +62,6 @@ class ZTCommunicationUNITEtherVEU1Vn : public MainUnit {
  protected:
   // Keeps the host's record, with a copy of its host name, and writes the buffer size into both.
   Result OpenParameterKeep(OpenParameter& parameter);
-  // Lowers the limits for a record that asks for small requests, and given `smallReceives` the size of a receive as
-  // well; for any other record, puts back what an earlier one lowered.
-  void LimitsSettle(const OpenParameter& parameter, bool smallReceives);
 
   bool ConnectsPerExchange() const { return PortOpenParameter.ConnectionType == connection::PerExchange; }
   bool IsStream() const { return PortOpenParameter.ConnectionType == connection::Stream; }
@@ -77,13 +72,6 @@ class ZTCommunicationUNITEtherVEU1Vn : public MainUnit {
     return {static_cast<uint32_t>(length), replyLength, FrameBuffer.data(), ethernet::RawMode::Framed};
   }
   Result RawResponseCheck() { return ReplyEnd == 0 ? Success : EncryptedResponseCheck(*this); }
-
- private:
-  struct Sizes {
-    RequestLimits Requests;
-    uint32_t ReceiveSizeMax;
-  };
-  std::optional<Sizes> beforeSmallRequests_;
 };
 
 using EtherUnit = ZTCommunicationUNITEtherVEU1Vn;

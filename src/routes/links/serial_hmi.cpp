@@ -2,6 +2,7 @@
 
 #include "base/restore.h"
 #include "protocol/main/link/exchanges.h"
+#include "protocol/main/link/open.h"
 #include "protocol/open_parameter.h"
 
 namespace ztunit {
@@ -14,16 +15,15 @@ bool TargetTakesSmallRequests(uint32_t type) {
 
 }  // namespace
 
-Result SerialHmiOpen(MainUnit& unit, OpenParameter* parameter) {
-  if (IsOtherStation(*parameter)) unit.Limits.OtherStationSet();
+Result SerialHmiOpen(MainUnit& unit, OpenParameter* parameter, bool smallTarget) {
+  SmallRequestsSettle(unit, smallTarget || IsOtherStation(*parameter));
   ZT_TRY(StationNumberCheck(*parameter));
   unit.PortOpenParameter = *parameter;
   return HmiOpen(unit, *parameter);
 }
 
 Result ZTCommunicationUNITSerialYHmiVn::Open(OpenParameter* parameter) {
-  if (TargetTakesSmallRequests(parameter->TargetType)) Limits.OtherStationSet();
-  return Base::Open(parameter);
+  return SerialHmiOpen(*this, parameter, TargetTakesSmallRequests(parameter->TargetType));
 }
 
 Result ZTCommunicationUNITSerialYHmiVn::SendReceive(uint32_t replyOffset, uint32_t frameLength) {

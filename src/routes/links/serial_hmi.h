@@ -7,8 +7,9 @@
 
 namespace ztunit {
 
-// HmiOpen overwrites the types in the host's record; PortOpenParameter keeps those that the host passed.
-Result SerialHmiOpen(MainUnit& unit, OpenParameter* parameter);
+// HmiOpen overwrites the types in the host's record; PortOpenParameter keeps those that the host passed. `smallTarget`:
+// the target takes small requests, wherever it is.
+Result SerialHmiOpen(MainUnit& unit, OpenParameter* parameter, bool smallTarget = false);
 
 template <class Base>
 class SerialHmiLink : public Base {

@@ -2,6 +2,7 @@
 
 #include "platform/memory.h"
 #include "protocol/finishing.h"
+#include "protocol/main/link/open.h"
 #include "protocol/open_parameter.h"
 #include "protocol/reader.h"
 #include "protocol/transfer.h"
@@ -20,7 +21,7 @@ constexpr uint32_t BufferMemorySize = 0x10000;
 }  // namespace
 
 Result ZTCommunicationUNITVxs::Open(OpenParameter* parameter) {
-  if (IsOtherStation(*parameter)) Limits.OtherStationSet();
+  SmallRequestsSettle(*this, IsOtherStation(*parameter));
   return BoardUnit::Open(parameter);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "protocol/end_codes.h"
+#include "protocol/main/link/open.h"
 #include "protocol/open_parameter.h"
 
 namespace ztunit {
@@ -62,7 +63,7 @@ Result ZTCommunicationUNITXnetVn::VnYSendExecute(const TransientSend& send) {
 }
 
 Result ZTCommunicationUNITXnetpVn::Open(OpenParameter* parameter) {
-  if (IsOtherStation(*parameter)) Limits.OtherStationSet();
+  SmallRequestsSettle(*this, IsOtherStation(*parameter));
   return ZTCommunicationUNITXnetVn::Open(parameter);
 }
 

@@ -12,6 +12,7 @@
 #include "protocol/families/programs/run_writes.h"
 #include "protocol/families/slmp.h"
 #include "protocol/main/control/operation_history.h"
+#include "protocol/main/link/open.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/encryption.h"
 #include "protocol/open_parameter.h"
@@ -93,7 +94,7 @@ class VnHKOperationSet : public Base {
 
   Result Open(OpenParameter* parameter) override {
     ZT_TRY(Base::Open(parameter));
-    if (TakesSmallRequests(this->PortOpenParameter)) this->Limits.OtherStationSet();
+    if (TakesSmallRequests(this->PortOpenParameter)) SmallRequestsLower(*this);
     return this->RequestLimitsSet();
   }
 

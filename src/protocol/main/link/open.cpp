@@ -1,5 +1,7 @@
 #include "protocol/main/link/open.h"
 
+#include <utility>
+
 #include "modules/registry_keys.h"
 #include "platform/registry.h"
 #include "protocol/compat/identification.h"
@@ -44,8 +46,21 @@ bool IsMultidrop(const OpenParameter& parameter) {
   return (parameter.TargetType == 102 || parameter.TargetType == 104) && parameter.StationNumber <= 31;
 }
 
+void SmallRequestsSettle(MainUnit& unit, bool asked, std::optional<uint32_t> receiveSize) {
+  UnloweredSizes& unlowered = unit.Unlowered;
+  if (unlowered.Limits) unit.Limits = *std::exchange(unlowered.Limits, std::nullopt);
+  if (unlowered.ReceiveSizeMax) unit.ReceiveSizeMax = *std::exchange(unlowered.ReceiveSizeMax, std::nullopt);
+  if (asked) SmallRequestsLower(unit);
+  if (receiveSize) unlowered.ReceiveSizeMax = std::exchange(unit.ReceiveSizeMax, *receiveSize);
+}
+
+void SmallRequestsLower(MainUnit& unit) {
+  if (!unit.Unlowered.Limits) unit.Unlowered.Limits = unit.Limits;
+  unit.Limits.OtherStationSet();
+}
+
 Result OpenParameterTake(MainUnit& unit, OpenParameter& parameter) {
-  if (IsOtherStation(parameter)) unit.Limits.OtherStationSet();
+  SmallRequestsSettle(unit, IsOtherStation(parameter));
   ZT_TRY(StationNumberSettle(parameter));
   unit.PortOpenParameter = parameter;
   unit.ProtocolTimeout = parameter.TimeOut;
@@ -92,6 +107,7 @@ Result MainUnit::Open(OpenParameter* parameter) {
   IniTimeoutLoad(*this);
   const bool multidrop = IsMultidrop(*parameter);
   if (multidrop && parameter->NetworkNumber == 0) {
+    SmallRequestsSettle(*this, false);
     PortOpenParameter = *parameter;
     ProtocolTimeout = parameter->TimeOut;
   } else {

@@ -1,6 +1,8 @@
 // The steps of the main layer's Open, which the other serial links rearrange.
 #pragma once
 
+#include <optional>
+
 #include "protocol/link_check.h"
 #include "protocol/main/main_unit.h"
 
@@ -11,6 +13,12 @@ constexpr uint32_t PassThroughTarget = 99;
 
 // Several stations share the line: there is no speed to agree and no handshake.
 bool IsMultidrop(const OpenParameter& parameter);
+
+// Each Open sets the request limits from its own record: what an earlier record lowered is put back first. `asked`:
+// this record asks for small requests; `receiveSize`, given, is the size of a receive for it.
+void SmallRequestsSettle(MainUnit& unit, bool asked, std::optional<uint32_t> receiveSize = std::nullopt);
+// Lowers the limits once more for the present record, to be put back as well.
+void SmallRequestsLower(MainUnit& unit);
 
 // Takes the smaller limits for another station, settles the station number in the host's record, and keeps the
 // record and its time-out.

@@ -116,14 +116,17 @@ Result HmiReplyReceive(MainUnit& unit, uint32_t replyOffset, HmiFit fit) {
   ZT_TRY(KindOffsetGet(unit, echo.Kind));
 
   RelayFrame frame(unit, fit);
-  ZT_TRY(frame.Assemble([&](int reads) {
-    if (reads >= FirstReadThatRefuses && ConnectsPerExchange(unit) && HasFlag(frame.Held(), RefusedFlag)) {
-      return Verdict::Refused;
-    }
+  const auto judge = [&] {
     if (!IsStream(unit)) return EchoVerdict(unit, frame.Held(), echo, false);
     // The last bytes of a piece are still doubled, and cannot be compared yet.
     const Verdict echoed = EchoVerdict(unit, frame.Body(), echo, false);
     return echoed == Verdict::Complete ? frame.LengthVerdict() : echoed;
+  };
+  ZT_TRY(frame.Assemble([&](int reads) {
+    const Verdict verdict = judge();
+    // The request's own refusal is never a success; another's ends the wait only from a late read on.
+    const bool refused = ConnectsPerExchange(unit) && HasFlag(frame.Held(), RefusedFlag);
+    return refused && (verdict == Verdict::Complete || reads >= FirstReadThatRefuses) ? Verdict::Refused : verdict;
   }));
   ZT_TRY(frame.SumCheck());
   unit.ReplyEnd = static_cast<uint32_t>(frame.Body().size());

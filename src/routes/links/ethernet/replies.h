@@ -46,7 +46,10 @@ inline Verdict StreamVerdict(const CompatUnit& unit, ByteView frame) {
 inline Verdict EchoVerdict(const CompatUnit& unit, ByteView frame, EchoPositions at, bool stream) {
   if (frame.size() < at.End()) return Verdict::Incomplete;
   if (Echoes(frame, at, unit.Pending)) return stream ? StreamVerdict(unit, frame) : Verdict::Complete;
-  return stream && StreamVerdict(unit, frame) == Verdict::Complete ? Verdict::ForeignMessage : Verdict::Foreign;
+  if (!stream) return Verdict::Foreign;
+  // Another request's message is read to its end, so that what follows it is read from its start.
+  const Verdict other = StreamVerdict(unit, frame);
+  return other == Verdict::Complete ? Verdict::ForeignMessage : other;
 }
 
 // Where the link connects around each exchange, RefusedFlag on any frame ends the wait for a reply from this read on.
