@@ -59,7 +59,7 @@ class HeaderModule : public ModuleProxy<ZTHeaderModuleProxy, HeaderEntry> {
                          uint32_t second) const {
     Run(HeaderEntryHeaderMakeVnYSend, frame, length, network, station, first, second);
   }
-  Result HeaderChangeDS(uint32_t station, uint8_t* frame) const {
+  [[nodiscard]] Result HeaderChangeDS(uint32_t station, uint8_t* frame) const {
     return Call(HeaderEntryHeaderChangeDS, station, frame);
   }
   Result IPAddressSet(const OpenParameter* parameter) const { return Call(HeaderEntryIPAddressSet, parameter); }

@@ -219,6 +219,7 @@ STANDIN_ENTRY void HeaderMakeVnYSend(HeaderStandin* header, uint8_t* frame, uint
 
 // Only for envelopes with no DLE up to the station, and none in its place.
 STANDIN_ENTRY Result HeaderChangeDS(HeaderStandin* header, uint32_t station, uint8_t* frame) {
+  ZT_TRY(header->Calls.Record(__func__, {station}));
   const Link& link = header->Serves;
   frame[link.FormOffset() + 2] = static_cast<uint8_t>(station);
   if (link.Doubles()) {
@@ -227,7 +228,7 @@ STANDIN_ENTRY Result HeaderChangeDS(HeaderStandin* header, uint32_t station, uin
     for (; at[0] != Dle || at[1] != Etx; at += at[0] == Dle ? 2 : 1) body.push_back(*at);
     std::ranges::copy(DleFooter(body), at);
   }
-  return header->Calls.Record(__func__, {station});
+  return Success;
 }
 
 STANDIN_ENTRY Result IPAddressSet(HeaderStandin* header, const OpenParameter* parameter) {

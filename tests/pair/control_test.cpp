@@ -310,5 +310,31 @@ TEST_F(PairFailovers, ARequestForOneSystemFollowsItToThePartnersStation) {
   }
 }
 
+// Behind a relaying device on Ethernet the request goes once more without being finished anew, so only the HEADER
+// module can write the partner's station into it. Where it cannot, nothing goes: sent to the station that the unit has
+// left, the request would have its answer taken for the partner's. Here that answer tells which system is connected,
+// and the file of side 976 would then be read from the other one.
+TEST_F(PairFailovers, BehindARelayARequestWithoutThePartnersStationIsNotSent) {
+  for (const Result refusal : {Result{0x01804321}, UNIT_E_ENTRY_MISSING}) {
+    SCOPED_TRACE(refusal);
+    Reset();
+    StartOnTwoStations("EtherHmiTnToVnKR");
+    ASSERT_EQ(RedundantAttributeSet(Unit, 2, 0), Success) << "one system at a time";
+    Other.Drives.Put(0, "NOTE.VCD", Hex("'OTHER'"));
+    Plc().Drives.Put(0, "NOTE.VCD", Hex("'OWN..'"));
+    Expect("04 03 ...").To(2, 4, Connected).EndCode(0xC059);
+    Header().Calls.Fail("HeaderChangeDS", refusal);
+    ByteVector read(5);
+    uint32_t size = 5;
+    EXPECT_EQ(FileRead(Unit, 0, "NOTE", FILE_TYPE_VCD, &size, read.data()), refusal);
+    EXPECT_EQ(read, ByteVector(5));
+    EXPECT_EQ(Commands().size(), 1u);
+
+    EXPECT_EQ(FileRead(Unit, 0, "NOTE", FILE_TYPE_VCD, &size, read.data()), Success);
+    EXPECT_EQ(read, Hex("'OTHER'"));
+    EXPECT_EQ(Commands().back().To.Station, 5) << "the unit stays on the partner";
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

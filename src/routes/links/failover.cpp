@@ -31,7 +31,7 @@ Failover::Station Failover::Switch() {
   unit_.Target.StationNumber = *partner;
   if (moves) ++unit_.Pair.Switches;
   PutBack();
-  unit_.HeaderProxy.HeaderChangeDS(*partner, unit_.FrameBuffer.data());
+  readdressed_ = unit_.HeaderProxy.HeaderChangeDS(*partner, unit_.FrameBuffer.data());
   Keep();
   return moves ? Station::Partner : Station::Kept;
 }

@@ -35,9 +35,12 @@ class Failover {
   // names the unit's own station beside another network's, or in both halves, keeps it where it is.
   enum class Station { NoPartner, Kept, Partner };
 
-  // Moves the unit to the partner station for good and writes that into the request's header. Only a move to
-  // another station is a failover: it is counted, and swaps the meaning of the numbers 1023 and 980.
+  // Moves the unit to the partner station for good and has the HEADER module write that into the request's header.
+  // Only a move to another station is a failover: it is counted, and swaps the meaning of the numbers 1023 and 980.
   Station Switch();
+
+  // The HEADER module's answer to that. A request that is not finished anew goes to the partner only when it is 0.
+  Result Readdressed() const { return readdressed_; }
 
   // After a first `result`: where a failover is due, finishes the request anew for the partner and runs
   // `exchange(frameLength)`. Only an ordinary request can be finished again, and one meant for a system of the pair
@@ -62,6 +65,7 @@ class Failover {
   PendingRequest pending_;
   ByteVector frame_;
   ByteVector plain_;
+  Result readdressed_ = Success;
 };
 
 // Around the exchange of a serial line, a serial module or USB.

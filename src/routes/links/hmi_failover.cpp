@@ -9,6 +9,8 @@ namespace ztunit {
 // The request is not finished again, so it keeps its serial number. Without a partner, or with a partner on the same
 // station, the same station gets it. Nor can it be readdressed, so one meant for a system of the pair, whose number
 // reaches the other system from the partner's station, is not sent there; the requests behind it are addressed anew.
+// Only the HEADER module puts the partner's station into it: where that fails, the request is not sent at all, for
+// the station that the unit has left would answer it in the partner's place.
 Result ZTCommunicationUNITEtherHmiTnToVnKR::SendReceive(uint32_t replyOffset, uint32_t frameLength) {
   constexpr uint32_t RecoveryPause = 500;
   const auto exchange = [&](uint32_t length) { return Base::SendReceive(replyOffset, length); };
@@ -19,9 +21,12 @@ Result ZTCommunicationUNITEtherHmiTnToVnKR::SendReceive(uint32_t replyOffset, ui
   if (station == Failover::Station::NoPartner) {
     failover.PutBack();
     platform::Sleep(RecoveryPause);
-  } else if (station == Failover::Station::Partner && Pair.SystemBound) {
-    SystemReaddress(*this);
-    return result;
+  } else if (station == Failover::Station::Partner) {
+    if (Pair.SystemBound) {
+      SystemReaddress(*this);
+      return result;
+    }
+    ZT_TRY(failover.Readdressed());
   }
   return failover.WhileBusy(exchange);
 }
