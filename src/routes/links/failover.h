@@ -39,7 +39,7 @@ class Failover {
   // Only a move to another station is a failover: it is counted, and swaps the meaning of the numbers 1023 and 980.
   Station Switch();
 
-  // The HEADER module's answer to that. A request that is not finished anew goes to the partner only when it is 0.
+  // The HEADER module's answer to that. A request that is not finished anew goes to another station only when it is 0.
   Result Readdressed() const { return readdressed_; }
 
   // After a first `result`: where a failover is due, finishes the request anew for the partner and runs
