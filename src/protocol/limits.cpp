@@ -48,9 +48,19 @@ void RequestLimits::Reserve(const FrameReserve& wanted) {
   for (const auto& [limit, room] : Shares) RoomSet(this->*limit, reserved_.*room, kept_.*room, wanted.*room);
 }
 
-void RequestLimits::ControllerLowered(const RequestLimits& before) {
+RequestLimits RequestLimits::Unreserved() const {
+  RequestLimits limits = *this;
+  for (const auto& [limit, room] : Shares) limits.*limit += reserved_.*room;
+  limits.reserved_ = {};
+  limits.kept_ = {};
+  return limits;
+}
+
+void RequestLimits::ControllerBound(const RequestLimits& bound) {
   for (const auto& [limit, room] : Shares) {
-    if (this->*limit < before.*limit) kept_.*room = reserved_.*room;
+    const uint32_t free = bound.*limit > this->*limit ? bound.*limit - this->*limit : 0;
+    const uint32_t reserved = reserved_.*room;
+    kept_.*room = std::max(kept_.*room, reserved - std::min(reserved, free));
   }
 }
 

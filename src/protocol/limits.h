@@ -30,12 +30,16 @@ class RequestLimits {
   void OtherStationSet();
 
   // Keeps this much room free in every frame: takes what is missing from the limits and gives back what is no longer
-  // wanted, such as a session's room when the session is dropped.
+  // wanted, such as a session's room when the session is dropped. A unit has one kind of room: the session trailer's
+  // or, on the VF routes, which take none, the access footer's.
   void Reserve(const FrameReserve& wanted);
 
-  // The controller's record has lowered some limits below `before`. It tells what a request may carry, so the room
-  // taken from those limits so far is never given back above it.
-  void ControllerLowered(const RequestLimits& before);
+  // These limits with all their room given back.
+  RequestLimits Unreserved() const;
+
+  // The controller's record allows no more than `bound`, which is what it leaves of these limits with no room taken.
+  // It tells what a request may carry, so the room that could not be given back without passing it stays taken.
+  void ControllerBound(const RequestLimits& bound);
 
  private:
   FrameReserve reserved_;

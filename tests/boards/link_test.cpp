@@ -128,6 +128,30 @@ TEST_F(Boards, EachOpenSettlesTheLimitsFromItsOwnRecord) {
   }
 }
 
+// What another station's controller asked for stays with that station, also on the board whose own limits are those
+// of another station.
+TEST_F(Boards, AnotherStationsRecordStaysWithIt) {
+  for (const char* route : {"XnetTn", "XnetpTn", "XnetkTn", "VxsToTn"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Plc().Tables[WorkTables::Capability] = {1, 1, 0, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Create(route);
+    Parameter.NetworkNumber = 3;
+    Parameter.StationNumber = 7;
+    Parameter.OtherStationAccess = 1;
+    ASSERT_EQ(Open(Unit, &Parameter), Success);
+    ASSERT_EQ(OpenInitial(Unit, &InitialRecord, 0), Success);
+    EXPECT_EQ(Close(Unit), Success);
+    Parameter.OtherStationAccess = 0;
+    ASSERT_EQ(Open(Unit, &Parameter), Success);
+    Forget();
+    Words words(480);
+    int32_t points = 0;
+    EXPECT_EQ(DeviceRead(Unit, Name("D0"), 480, &points, words.data()), Success);
+    EXPECT_EQ(Commands().size(), 1u);
+  }
+}
+
 TEST_P(Board, ALengthenedTimeOutGoesBackToTheHosts) {
   Start(GetParam());
   SecurityInformationInitialize(Unit);

@@ -131,12 +131,29 @@ TEST_F(Encryption, TheEntriesRoomIsTakenFromTheLimitsOnce) {
 }
 
 TEST_F(Encryption, DroppingASessionDoesNotLiftTheLimitsAboveTheControllers) {
-  Start();
-  SessionSet(0x21);
-  Plc().Tables[WorkTables::Capability] = {1, 1, 0, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  ASSERT_EQ(OpenInitial(Unit, &InitialRecord, 0), Success);
-  SessionSet(0xFFFF);
-  EXPECT_EQ(WordsPerRequest(), 500);
+  // The controller's bytes arrive while a session's room is taken: 1,858 bytes to the own station and 898 behind
+  // another. A record that lowers nothing may still be too close above them for all of the room to come back.
+  const struct {
+    bool OtherStation;
+    uint16_t ControllerBytes;
+    uint16_t Words;
+  } cases[] = {{false, 1000, 500}, {false, 1870, 935}, {true, 910, 455}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ControllerBytes);
+    Reset();
+    Plc().Identity.Encrypts = true;
+    if (c.OtherStation) {
+      Parameter.NetworkNumber = 1;
+      Parameter.StationNumber = 3;
+      Parameter.OtherStationAccess = 1;
+    }
+    Start();
+    SessionSet(0x21);
+    Plc().Tables[WorkTables::Capability] = {1, 1, 0, c.ControllerBytes, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(OpenInitial(Unit, &InitialRecord, 0), Success);
+    SessionSet(0xFFFF);
+    EXPECT_EQ(WordsPerRequest(), c.Words);
+  }
 }
 
 TEST_F(Encryption, ASessionTakesItsRoomFromLimitsThatStayWithinTheControllers) {

@@ -40,16 +40,24 @@ void ByteLimitsLower(RequestLimits& limits, uint32_t bytes) {
   }
 }
 
-void CapabilitiesApply(MainUnit& unit, const CapabilityRecord& record, uint32_t cpuType) {
+void LimitsLower(RequestLimits& limits, const CapabilityRecord& record, uint32_t cpuType) {
   using enum CapabilityRecord::Word;
-  const RequestLimits before = unit.Limits;
-  if (record.Has(Bytes)) ByteLimitsLower(unit.Limits, record.Limit(Bytes, 1920));
+  if (record.Has(Bytes)) ByteLimitsLower(limits, record.Limit(Bytes, 1920));
   if (record.Has(RandomPoints)) {
     const bool takesAll = (cpuType & 0xFFF0) == 0x250 || (cpuType & 0xFFF0) == 0x230;
     const uint32_t points = AtLeastOne(record.Limit(RandomPoints, 192) / (takesAll ? 1 : 2));
-    unit.Limits.RandomPointMax = std::min(unit.Limits.RandomPointMax, points);
+    limits.RandomPointMax = std::min(limits.RandomPointMax, points);
   }
-  unit.Limits.ControllerLowered(before);
+}
+
+void CapabilitiesApply(MainUnit& unit, const CapabilityRecord& record, uint32_t cpuType) {
+  using enum CapabilityRecord::Word;
+  // A limit that the record leaves as it is may still sit so close below the record that giving back all of its room
+  // would pass it.
+  RequestLimits bound = unit.Limits.Unreserved();
+  LimitsLower(bound, record, cpuType);
+  LimitsLower(unit.Limits, record, cpuType);
+  unit.Limits.ControllerBound(bound);
   Capabilities& support = unit.Support;
   if (record.Has(RandomReadMode)) support.RandomReadMode = record.Words[RandomReadMode] & 3;
   if (record.Has(MonitorPoints)) {

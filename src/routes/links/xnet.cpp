@@ -62,9 +62,11 @@ Result ZTCommunicationUNITXnetVn::VnYSendExecute(const TransientSend& send) {
   return CancelCheck();
 }
 
-Result ZTCommunicationUNITXnetpVn::Open(OpenParameter* parameter) {
+// Another station's limits, and what its controller's record lowered, last until an Open with another record. The
+// smaller board's own limits are those for another station already.
+Result ZTCommunicationUNITXnetVn::Open(OpenParameter* parameter) {
   SmallRequestsSettle(*this, IsOtherStation(*parameter));
-  return ZTCommunicationUNITXnetVn::Open(parameter);
+  return BoardUnit::Open(parameter);
 }
 
 // The mutexes stay until Close, even when the rest fails.

@@ -14,6 +14,7 @@ class ZTCommunicationUNITXnetVn : public BoardUnit {
 
   explicit ZTCommunicationUNITXnetVn(const Proxies& proxies) : BoardUnit(proxies) { Limits.OtherStationSet(); }
 
+  ZT_SERVE(Open);
   ZT_SERVE(VnYSendExist);
   ZT_SERVE(VnYSendNone);
   bool ReachesGroups() const override;
@@ -50,8 +51,6 @@ class ZTCommunicationUNITXnetpVn : public ZTCommunicationUNITXnetVn {
     Limits.ByteCountMax = 1920;
     Limits.WordCountMax = 960;
   }
-
-  ZT_SERVE(Open);
 };
 
 // The same with eight send channels, which all units on one board connection share, in whatever process.
