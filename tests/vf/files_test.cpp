@@ -136,31 +136,25 @@ TEST_F(VFFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
   const ByteVector before = SomeBytes(95);
   const struct {
     bool Header;
-    uint32_t Write;  // of the part, then of the trailer
-    bool Cancel;
-    const char* Undo;
-  } rows[] = {
-      {false, 1, true, "18 29"},
-      {false, 2, true, "18 29, 18 29"},
-      {false, 2, false, "18 29, 18 29"},
-      {true, 1, true, "18 29"},
-  };
+    uint32_t Stop;     // the write that fails: of the part, then of the trailer
+    uint32_t Refused;  // writes refused from there on; none for a cancel
+  } rows[] = {{false, 1, 0}, {false, 2, 0}, {false, 2, 1}, {false, 2, 2}, {true, 1, 0}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << (row.Header ? "header" : "part") << ", write " << row.Write
-                                    << (row.Cancel ? ", cancel" : ", refusal"));
+    SCOPED_TRACE(testing::Message() << (row.Header ? "header" : "part") << ", write " << row.Stop << ", " << row.Refused
+                                    << " refused");
     ASSERT_EQ(Write(0, "A", FILE_TYPE_VCD, before), Success);
     const ByteVector image = Drives().Contents(0, "A.VCD");
     Drives().Find(0, "A.VCD")->Date = StoredFile::OldDate;
     Forget();
-    if (row.Write == 2) Expect("18 29 ...");
-    standin::Rule& stop = Expect("18 29 ...");
-    if (row.Cancel) stop.Run([&] { RequestCancel(Unit, 1); });
-    if (!row.Cancel) stop.EndCode(0x4100);
+    if (row.Stop == 2) Expect("18 29 ...");
+    if (row.Refused == 0) Expect("18 29 ...").Run([&] { RequestCancel(Unit, 1); });
+    if (row.Refused > 0) Expect("18 29 ...").Times(row.Refused).EndCode(0x4100);
     const Result result = row.Header ? CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 2, "xy")
                                      : FilePartsWrite(Unit, 0, "A", FILE_TYPE_VCD, 40, 2, "xy");
-    EXPECT_EQ(result, row.Cancel ? UNIT_E_CANCELLED : MainEnd(0x4100));
-    EXPECT_THAT(SentCodes(), testing::EndsWith(std::string(row.Write == 1 ? "18 29, " : "18 29, 18 29, ") + row.Undo +
-                                               (row.Header ? ", 18 2a" : ", 18 26, 18 2a")));
+    EXPECT_EQ(result, row.Refused == 0 ? UNIT_E_CANCELLED : MainEnd(0x4100));
+    std::string writes = "18 29";
+    for (uint32_t i = 1; i < 2 * row.Stop; ++i) writes += ", 18 29";
+    EXPECT_THAT(SentCodes(), testing::EndsWith("18 27, " + writes + (row.Header ? ", 18 2a" : ", 18 26, 18 2a")));
     RequestCancel(Unit, 0);
     EXPECT_EQ(Drives().Contents(0, "A.VCD"), image);
     EXPECT_EQ(Drives().Find(0, "A.VCD")->Date, StoredFile::OldDate);

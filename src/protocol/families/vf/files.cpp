@@ -71,8 +71,8 @@ Result DataOverwrite(MainUnit& unit, const FilePath& file, FileUpdate& update, u
     {
       const CancelPause held(unit);
       const ProgressPause quiet(unit, ProgressPause::ThenAsBefore);
-      if (!trailerSent || FileWriteLoop(unit, update.Handle(), trailerOffset, formerTrailer) == Success)
-        FileWriteLoop(unit, update.Handle(), offset, former);
+      if (trailerSent) FileWriteLoop(unit, update.Handle(), trailerOffset, formerTrailer);
+      FileWriteLoop(unit, update.Handle(), offset, former);
     }
     return update.Abandon(failure);
   };
