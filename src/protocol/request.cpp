@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "protocol/exchange.h"
+#include "protocol/finishing.h"
+
 namespace ztunit {
 
 Request::Request(CompatUnit& unit, Command command) : unit_(unit) { Begin(command, unit.CommandOffsetGet(offsets_)); }
@@ -50,6 +53,13 @@ Request& Request::NoReply() {
 ByteView Request::ReplyArea() const {
   const uint32_t end = std::min(unit_.ReplyEnd, unit_.BufferSize());
   return offsets_.Reply < end ? ByteView(unit_.FrameBuffer).first(end).subspan(offsets_.Reply) : ByteView();
+}
+
+bool AnsweredWithoutEndCode(CompatUnit& unit, const Request& request, Command command) {
+  Reader reply = request.Reply();
+  uint32_t kindOffset = 0;
+  return reply.Size() >= sizeof command && reply.At(0).Get<Command>() == command &&
+         KindOffsetGet(unit, kindOffset) == Success && KindEndCode(unit, kindOffset) == 0;
 }
 
 }  // namespace ztunit

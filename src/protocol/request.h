@@ -88,6 +88,10 @@ class Request : public Writer {
   Result failure_ = Success;
 };
 
+// Whether the reply in FrameBuffer answers `command` without an end code, whatever the exchange answered. Some links
+// answer a cancel in the place of any result, a refusal too, so the reply itself tells what the controller did.
+bool AnsweredWithoutEndCode(CompatUnit& unit, const Request& request, Command command);
+
 // Exchanges a command that carries one 16-bit value and brings nothing back.
 inline Result ValueSend(CompatUnit& unit, Command command, uint32_t value) {
   Request request(unit, command);

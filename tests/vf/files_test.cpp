@@ -131,6 +131,37 @@ TEST_F(VFFiles, APartOverwritesTheDataOfAFileAndItsTrailerFollows) {
   EXPECT_EQ(Drives().Contents(0, "A.VCD"), Hex("'ax' 00 00 01 02 03 04"));
 }
 
+// Whatever of the part or of the trailer went out is put back, so that the file still matches its trailer.
+TEST_F(VFFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
+  const ByteVector before = SomeBytes(95);
+  const struct {
+    bool Header;
+    uint32_t Stop;     // the write that fails: of the part, then of the trailer
+    uint32_t Refused;  // writes refused from there on; none for a cancel
+  } rows[] = {{false, 1, 0}, {false, 2, 0}, {false, 2, 1}, {false, 2, 2}, {true, 1, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << (row.Header ? "header" : "part") << ", write " << row.Stop << ", " << row.Refused
+                                    << " refused");
+    ASSERT_EQ(Write(0, "A", FILE_TYPE_VCD, before), Success);
+    const ByteVector image = Drives().Contents(0, "A.VCD");
+    Drives().Find(0, "A.VCD")->Date = StoredFile::OldDate;
+    Forget();
+    if (row.Stop == 2) Expect("18 29 ...");
+    if (row.Refused == 0) Expect("18 29 ...").Run([&] { RequestCancel(Unit, 1); });
+    if (row.Refused > 0) Expect("18 29 ...").Times(row.Refused).EndCode(0x4100);
+    const Result result = row.Header ? CommonHeaderWrite(Unit, 0, "A", FILE_TYPE_VCD, 2, "xy")
+                                     : FilePartsWrite(Unit, 0, "A", FILE_TYPE_VCD, 40, 2, "xy");
+    EXPECT_EQ(result, row.Refused == 0 ? UNIT_E_CANCELLED : MainEnd(0x4100));
+    std::string writes = "18 29";
+    for (uint32_t i = 1; i < 2 * row.Stop; ++i) writes += ", 18 29";
+    EXPECT_THAT(SentCodes(), testing::EndsWith("18 27, " + writes + (row.Header ? ", 18 2a" : ", 18 26, 18 2a")));
+    RequestCancel(Unit, 0);
+    EXPECT_EQ(Drives().Contents(0, "A.VCD"), image);
+    EXPECT_EQ(Drives().Find(0, "A.VCD")->Date, StoredFile::OldDate);
+    EXPECT_TRUE(Drives().Idle());
+  }
+}
+
 TEST_F(VFFiles, TheControllerTellsAFilesCrc) {
   Expect("18 34 | 00*6 02 00" + Counted).Reply("78 56 34 12");
   uint32_t crc = 0;

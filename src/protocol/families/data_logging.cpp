@@ -4,10 +4,8 @@
 
 #include "base/allocation.h"
 #include "protocol/end_codes.h"
-#include "protocol/exchange.h"
 #include "protocol/families/directories.h"
 #include "protocol/families/files.h"
-#include "protocol/finishing.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/request.h"
 #include "protocol/scopes.h"
@@ -82,16 +80,6 @@ Result ReportExchange(Request& request, Report report) {
   return Success;
 }
 
-// Whether the controller has answered the request without an end code. Some links answer a cancel in the place of
-// any result, a refusal too, so the reply itself tells.
-bool Accepted(MainUnit& unit, const Request& request, Command command, Result exchanged) {
-  if (exchanged == Success) return true;
-  Reader reply = request.Reply();
-  uint32_t kindOffset = 0;
-  return exchanged == UNIT_E_CANCELLED && reply.Size() >= sizeof command && reply.At(0).Get<Command>() == command &&
-         KindOffsetGet(unit, kindOffset) == Success && KindEndCode(unit, kindOffset) == 0;
-}
-
 // The controller has begun the setting once it has answered without an end code, even when a cancel came meanwhile or
 // the answer is cut short; `begun` says so. The entries that it refuses are taken out of `mask`.
 Result DataLoggingSettingBeginCommand(MainUnit& unit, uint32_t option, uint16_t argument, uint32_t drive,
@@ -99,7 +87,8 @@ Result DataLoggingSettingBeginCommand(MainUnit& unit, uint32_t option, uint16_t 
   Request request(unit, command::DataLoggingSettingBegin);
   request.U16(option).U16(argument).U16(drive).U16(mask);
   const Result exchanged = request.Exchange();
-  begun = Accepted(unit, request, command::DataLoggingSettingBegin, exchanged);
+  begun = exchanged == Success ||
+          (exchanged == UNIT_E_CANCELLED && AnsweredWithoutEndCode(unit, request, command::DataLoggingSettingBegin));
   if (!begun) return exchanged;
   Verdict verdict;
   ZT_TRY(request.Reply().Read(verdict));

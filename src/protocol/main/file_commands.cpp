@@ -1,7 +1,5 @@
 #include "protocol/main/file_commands.h"
 
-#include "protocol/exchange.h"
-#include "protocol/finishing.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/credentials.h"
 #include "protocol/main/session/security_key.h"
@@ -39,11 +37,10 @@ Result StampSend(MainUnit& unit, Command command, const FilePath& file, FileStam
 }
 
 // A cancel also replaces the result of an open that the controller has granted, whose handle no caller then gets.
-void CancelledOpenUndo(MainUnit& unit, Command command, Reader reply) {
-  uint32_t kindOffset = 0;
-  const bool answersOpen = reply.Remaining() >= sizeof(FileHandle) && Reader(reply).At(0).Get<Command>() == command;
-  if (!answersOpen || KindOffsetGet(unit, kindOffset) != Success) return;
-  if (KindEndCode(unit, kindOffset) == 0) unit.FileCloseSafe(reply.U16());
+void CancelledOpenUndo(MainUnit& unit, Command command, const Request& request) {
+  Reader reply = request.Reply();
+  if (reply.Remaining() >= sizeof(FileHandle) && AnsweredWithoutEndCode(unit, request, command))
+    unit.FileCloseSafe(reply.U16());
 }
 
 Result OpenSend(MainUnit& unit, Command command, uint16_t mode, const FilePath& file, FileHandle& handle) {
@@ -54,7 +51,7 @@ Result OpenSend(MainUnit& unit, Command command, uint16_t mode, const FilePath& 
   const Result result = request.Exchange();
   if (result == Success) return request.Reply().Read(handle);
 
-  if (result == UNIT_E_CANCELLED) CancelledOpenUndo(unit, command, request.Reply());
+  if (result == UNIT_E_CANCELLED) CancelledOpenUndo(unit, command, request);
   return result;
 }
 
