@@ -27,7 +27,7 @@ Verdict MessageVerdict(const CompatUnit& unit, ByteView frame) {
 }
 
 // A reply may come in pieces. Given `echo`, the reply must echo the request however it comes: all else is dropped. A
-// stream's reply ends where its head says.
+// reply with a head ends where the head says, on every connection type: a read that goes on for its rest may bring more.
 Result FramedReceive(CompatUnit& unit, bool stream, const EchoPositions* echo, ByteView& frame) {
   ZT_TRY(ReplyAssemble(unit, frame, [&](ByteView held, int) {
     const Verdict verdict = echo != nullptr ? EchoVerdict(unit, held, *echo, stream)
@@ -35,7 +35,7 @@ Result FramedReceive(CompatUnit& unit, bool stream, const EchoPositions* echo, B
                                             : Verdict::Complete;
     return verdict == Verdict::Complete && !stream ? MessageVerdict(unit, held) : verdict;
   }));
-  if (stream) frame = frame.first(StreamReplySize(frame));
+  if (frame.size() >= StreamHeadSize) frame = frame.first(StreamReplySize(frame));
   return Success;
 }
 
