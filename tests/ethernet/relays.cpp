@@ -154,6 +154,13 @@ TEST_F(GeneralRelay, ATSeriesReplyMustEchoOnEveryConnectionAndEndsAtItsLength) {
       EXPECT_EQ(Received, row.Expected == Success ? "01 02" : "");
     }
   }
+
+  // So does a datagram of the direct connection.
+  Reset();
+  Start("EtherDirectPlcTn");
+  Port().AnswerWith({good + " ff ff"});
+  EXPECT_EQ(Exchange(), Success);
+  EXPECT_EQ(Received, "01 02");
 }
 
 class Slmp : public EthernetTest {
