@@ -137,6 +137,22 @@ TEST_F(Maintenance, AUnitsReplyIsDeliveredWholeOrMeasured) {
   }
 }
 
+// The host gets only the data, so the sum of a line's frame is checked before it.
+TEST_F(Maintenance, AUnitsReplyOverALineMustMatchItsSum) {
+  const ByteVector request = Hex("7e 01 05 00 00 00 aa bb");
+  for (const char* route : {"SerialPlcTnToVn", "SerialTSU1TnToVn", "SerialYHmiTn", "UsbPlcTnToVn"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+    ByteVector reply(9, 0xEE);
+    int32_t length = 9;
+    On("7e 01 | aa bb").Reply("01 02 03");
+    Port().Tamper = [](ByteVector& frame) { frame.back() ^= 1; };
+    EXPECT_EQ(SpecialUnitDataSendReceive(Unit, 0x12, 0x34, 8, request.data(), &length, reply.data()), UNIT_E_REPLY_SUM);
+    EXPECT_EQ(reply, ByteVector(9, 0xEE));
+  }
+}
+
 // In an encrypted session the unit's reply comes sealed, with the data 34 12, by a key that the table has or not.
 TEST_F(Maintenance, ASealedReplyOfAUnitIsOpenedAndMeasuredWithoutItsTrailer) {
   const auto area = [](const char* key) {

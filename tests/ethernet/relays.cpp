@@ -132,10 +132,13 @@ TEST_F(GeneralRelay, ATSeriesReplyMustEchoOnEveryConnectionAndEndsAtItsLength) {
     Result Expected;
   } cases[] = {
       {1, {good}, Success},
+      {1, {good + " ff ff"}, Success},
+      {1, {head + "serial 00 00 01", "02 ff ff"}, Success},
       {1, {stale, good}, Success},
       {1, {stale}, UNIT_E_LINE_TIMEOUT},
       {1, std::vector<standin::Delivery>(10, stale), UNIT_E_REPLY_INVALID},
       {PerExchange, {stale, good}, Success},
+      {PerExchange, {head + "serial 00 00 01", "02 ff ff"}, Success},
       {Stream, {good}, Success},
       {Stream, {good + " d1 01"}, Success},
       {Stream, {stale + " " + good}, Success},
@@ -151,6 +154,13 @@ TEST_F(GeneralRelay, ATSeriesReplyMustEchoOnEveryConnectionAndEndsAtItsLength) {
       EXPECT_EQ(Received, row.Expected == Success ? "01 02" : "");
     }
   }
+
+  // So does a datagram of the direct connection.
+  Reset();
+  Start("EtherDirectPlcTn");
+  Port().AnswerWith({good + " ff ff"});
+  EXPECT_EQ(Exchange(), Success);
+  EXPECT_EQ(Received, "01 02");
 }
 
 class Slmp : public EthernetTest {

@@ -141,7 +141,10 @@ Result SpecialUnitDataTries(MainUnit& unit, FailureTest retries, int32_t length,
   const auto attempt = [&] {
     replyLength = room;
     ZT_TRY(unit.RawSendReceive(length, data, replyLength, reply));
-    return replyLength == 0 ? Success : EncryptedResponseCheck(unit);
+    if (replyLength == 0) return Success;
+    // The host is handed the data without the sum, so the sum is checked here.
+    ZT_TRY(DleSumCheck(BytesAt(reply, replyLength)));
+    return EncryptedResponseCheck(unit);
   };
   return Resend(unit, length, attempt, [&](Result failure, bool /*last*/) { return retries(unit, failure); });
 }

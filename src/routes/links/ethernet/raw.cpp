@@ -17,8 +17,11 @@ bool AsksForConfirmation(ByteView frame, uint32_t kindOffset) {
          EndCodeMatch(LoadU16(frame, kindOffset + field::KindEndCode), EndCode::ConfirmationRequired);
 }
 
-// A framed reply's head says how long it is.
+// A framed reply's head says how long it is. What follows that length is not the reply's.
 bool IsCut(ByteView frame) { return frame.size() >= StreamHeadSize && StreamReplySize(frame) > frame.size(); }
+ByteView Delimited(ByteView frame) {
+  return frame.size() >= StreamHeadSize ? frame.first(std::min<size_t>(StreamReplySize(frame), frame.size())) : frame;
+}
 
 // On the connection types but the stream a read brings a whole message, unless it is longer than a read may be.
 Verdict MessageVerdict(const CompatUnit& unit, ByteView frame) {
@@ -26,8 +29,8 @@ Verdict MessageVerdict(const CompatUnit& unit, ByteView frame) {
   return StreamReplySize(frame) > unit.BufferSize() ? Verdict::Refused : Verdict::Incomplete;
 }
 
-// A reply may come in pieces. Given `echo`, the reply must echo the request however it comes: all else is dropped. A
-// stream's reply ends where its head says.
+// A reply may come in pieces. Given `echo`, the reply must echo the request however it comes: all else is dropped. On
+// every connection type the reply ends where its head says: a read that goes on for its rest may bring more.
 Result FramedReceive(CompatUnit& unit, bool stream, const EchoPositions* echo, ByteView& frame) {
   ZT_TRY(ReplyAssemble(unit, frame, [&](ByteView held, int) {
     const Verdict verdict = echo != nullptr ? EchoVerdict(unit, held, *echo, stream)
@@ -35,7 +38,7 @@ Result FramedReceive(CompatUnit& unit, bool stream, const EchoPositions* echo, B
                                             : Verdict::Complete;
     return verdict == Verdict::Complete && !stream ? MessageVerdict(unit, held) : verdict;
   }));
-  if (stream) frame = frame.first(StreamReplySize(frame));
+  frame = Delimited(frame);
   return Success;
 }
 
@@ -119,7 +122,9 @@ Result DirectRawExchange(CompatUnit& unit, const RawExchange& exchange, const Ec
     if ((echo == nullptr || sends) && HasFlag(frame, RefusedFlag)) return UNIT_E_REPLY_INVALID;
     // What a datagram holds beyond the room of the receive is lost.
     if (pass == passes && exchange.Mode == RawMode::Framed && IsCut(frame)) return UNIT_E_REPLY_INVALID;
-    if (pass == passes) return RawExchangeEnd(unit, connection, frame, exchange);
+    if (pass == passes) {
+      return RawExchangeEnd(unit, connection, exchange.Mode == RawMode::Framed ? Delimited(frame) : frame, exchange);
+    }
     ZT_TRY(connection.Close());
   }
 }
