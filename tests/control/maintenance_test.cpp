@@ -153,6 +153,25 @@ TEST_F(Maintenance, AUnitsReplyOverALineMustMatchItsSum) {
   }
 }
 
+// As the host's own raw exchange, a line waits between the tries of a unit's request, not after the last.
+TEST_F(Maintenance, AUnitsRequestOverALineWaitsOnlyBetweenItsTries) {
+  const ByteVector request = Hex("7e 01 05 00 00 00 aa bb");
+  for (const char* route : {"SerialPlcTnToVn", "SerialYHmiTn"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+    WaitingCountWrite(Unit, 300);
+    Forget();
+    for (int tries = 0; tries < 3; ++tries) Port().AnswerWith({"10 02 10 05"});
+    ByteVector reply(9);
+    int32_t length = 9;
+    EXPECT_EQ(SpecialUnitDataSendReceive(Unit, 0x12, 0x34, 8, request.data(), &length, reply.data()),
+              UNIT_E_REPLY_INVALID);
+    EXPECT_EQ(Clock.Sleeps, (std::vector<uint32_t>{300, 300}));
+    EXPECT_EQ(Port().Calls.Count("DataSend"), 3u);
+  }
+}
+
 // In an encrypted session the unit's reply comes sealed, with the data 34 12, by a key that the table has or not.
 TEST_F(Maintenance, ASealedReplyOfAUnitIsOpenedAndMeasuredWithoutItsTrailer) {
   const auto area = [](const char* key) {

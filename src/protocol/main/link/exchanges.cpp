@@ -146,7 +146,8 @@ Result SpecialUnitDataTries(MainUnit& unit, FailureTest retries, int32_t length,
     ZT_TRY(DleSumCheck(BytesAt(reply, replyLength)));
     return EncryptedResponseCheck(unit);
   };
-  return Resend(unit, length, attempt, [&](Result failure, bool /*last*/) { return retries(unit, failure); });
+  // No wait follows the last try.
+  return Resend(unit, length, attempt, [&](Result failure, bool last) { return !last && retries(unit, failure); });
 }
 
 Result MainUnit::SpecialUnitDataExchange(int32_t length, const void* data, int32_t& replyLength, void* reply) {
