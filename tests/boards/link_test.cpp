@@ -118,11 +118,7 @@ TEST_F(Boards, EachOpenSettlesTheLimitsFromItsOwnRecord) {
       Parameter.StationNumber = 7;
       Parameter.OtherStationAccess = access;
       ASSERT_EQ(Open(Unit, &Parameter), Success);
-      Forget();
-      Words words(960);
-      int32_t points = 0;
-      EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
-      EXPECT_EQ(Commands().size(), access == 1 ? 2u : 1u);
+      EXPECT_EQ(RequestsOfAFullRead(), access == 1 ? 2u : 1u);
       EXPECT_EQ(Close(Unit), Success);
     }
   }

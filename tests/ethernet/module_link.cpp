@@ -84,11 +84,7 @@ TEST_F(ModuleLink, EachOpenSettlesTheLimitsFromItsOwnRecord) {
       Parameter.StationNumber = each.Station;
       Parameter.OtherStationAccess = each.OtherStationAccess;
       ASSERT_EQ(Open(Unit, &Parameter), Success);
-      Forget();
-      Words words(960);
-      int32_t points = 0;
-      EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
-      EXPECT_EQ(Commands().size(), each.Requests);
+      EXPECT_EQ(RequestsOfAFullRead(), each.Requests);
       const uint32_t room = route == std::string_view(Route) ? each.Room : 1996;
       EXPECT_EQ(Port().Calls.Take({"DataReceive"}), Like(Lines(each.Requests, "DataReceive " + std::to_string(room))));
       EXPECT_EQ(Close(Unit), Success);

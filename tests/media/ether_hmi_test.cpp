@@ -57,11 +57,7 @@ TEST_F(EtherHmi, EachOpenSettlesTheLimitsFromItsOwnRecord) {
     Parameter.ConnectionType = each.Type;
     Parameter.TargetType = each.Target;
     ASSERT_EQ(Open(Unit, &Parameter), Success);
-    Forget();
-    Words words(960);
-    int32_t points = 0;
-    EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
-    EXPECT_EQ(Commands().size(), each.Requests);
+    EXPECT_EQ(RequestsOfAFullRead(), each.Requests);
     EXPECT_EQ(Port().Calls.Take({"DataReceive"}),
               Like(Lines(each.Requests, "DataReceive " + std::to_string(each.Room))));
     EXPECT_EQ(Close(Unit), Success);

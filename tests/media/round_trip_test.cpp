@@ -80,11 +80,7 @@ TEST_F(Media, EachOpenSettlesTheLimitsFromItsOwnRecord) {
       Parameter.OtherStationAccess = each.OtherStationAccess;
       Parameter.ConnectionType = each.Type;
       ASSERT_EQ(Open(Unit, &Parameter), Success);
-      Forget();
-      Words words(960);
-      int32_t points = 0;
-      EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
-      EXPECT_EQ(Commands().size(), each.Requests);
+      EXPECT_EQ(RequestsOfAFullRead(), each.Requests);
       EXPECT_EQ(Close(Unit), Success);
     }
   }

@@ -52,11 +52,7 @@ TEST_F(SerialHmi, EachOpenSettlesTheLimitsFromItsOwnRecord) {
     Parameter.StationNumber = each.Station;
     Parameter.OtherStationAccess = each.OtherStationAccess;
     ASSERT_EQ(Open(Unit, &Parameter), Success);
-    Forget();
-    Words words(960);
-    int32_t points = 0;
-    EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
-    EXPECT_EQ(Commands().size(), each.Requests);
+    EXPECT_EQ(RequestsOfAFullRead(), each.Requests);
     EXPECT_EQ(Close(Unit), Success);
   }
 }

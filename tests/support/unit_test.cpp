@@ -24,6 +24,14 @@ void UnitTest::Start(ZtFactory* factory, Link link) {
   EXPECT_EQ(Connected(), Success);
 }
 
+size_t UnitTest::RequestsOfAFullRead() {
+  Forget();
+  Words words(960);
+  int32_t points = 0;
+  EXPECT_EQ(DeviceRead(Unit, Name("D0"), 960, &points, words.data()), Success);
+  return Commands().size();
+}
+
 void UnitTest::TearDown() {
   for (const std::string& fault : TakeFaults()) ADD_FAILURE() << fault;
 }

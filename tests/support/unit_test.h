@@ -16,6 +16,10 @@ class UnitTest : public ::testing::Test, public Rig {
   void Start(std::string_view route = "EtherPlcTn");
   void Start(ZtFactory* factory, Link link);
 
+  // The requests that a read of 960 words from D0 takes, which must succeed; what came before it is forgotten. It
+  // shows what limits an Open has left.
+  size_t RequestsOfAFullRead();
+
   // Fails the test for expected commands that did not come, and for every other fault that the station saw.
   void TearDown() override;
 };
