@@ -15,4 +15,17 @@ std::span<const Call> AllCalls() {
   return all;
 }
 
+namespace {
+
+constexpr uint64_t DigestStart = 0xCBF29CE484222325, DigestPrime = 0x100000001B3;
+uint64_t digest = DigestStart;
+
+}  // namespace
+
+uint64_t BufferDigestTake() { return std::exchange(digest, DigestStart); }
+
+void BufferDigestAdd(ByteView bytes) {
+  for (const uint8_t byte : bytes) digest = (digest ^ byte) * DigestPrime;
+}
+
 }  // namespace ztunit::test

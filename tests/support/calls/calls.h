@@ -25,4 +25,8 @@ std::span<const Call> AllCalls();
 // deleted anything.
 void Furnish(standin::Controller& plc);
 
+// A digest of what the calls left in their buffers since the last look, so that two runs of a call can be compared.
+uint64_t BufferDigestTake();
+void BufferDigestAdd(ByteView bytes);
+
 }  // namespace ztunit::test

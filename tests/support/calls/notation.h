@@ -48,9 +48,12 @@ namespace ztunit::test::calls {
 class Room {
  public:
   Room() = default;
-  explicit Room(size_t size) : block_(std::calloc(size, 1)) {}
-  Room(Room&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
-  ~Room() { std::free(block_); }
+  explicit Room(size_t size) : block_(std::calloc(size, 1)), size_(size) {}
+  Room(Room&& other) noexcept : block_(std::exchange(other.block_, nullptr)), size_(other.size_) {}
+  ~Room() {
+    if (block_) BufferDigestAdd({static_cast<const uint8_t*>(block_), size_});
+    std::free(block_);
+  }
 
   template <class Item>
   operator Item*() const {
@@ -59,6 +62,7 @@ class Room {
 
  protected:
   void* block_ = nullptr;
+  size_t size_ = 0;
 };
 
 // Room for one of whatever the parameter points to.
@@ -66,6 +70,7 @@ class Out : Room {
  public:
   template <class Item>
   operator Item*() {
+    size_ = sizeof(Item);
     return static_cast<Item*>(block_ = std::calloc(sizeof(Item), 1));
   }
 };

@@ -1,0 +1,92 @@
+// The cells that break an invariant on purpose: what the failure steps of an operation leave, each with its reason.
+#include <algorithm>
+#include <set>
+
+#include "sweep/sweep.h"
+
+namespace ztunit::test::sweep {
+namespace {
+
+constexpr uint16_t Close = 0x182A, Close2 = 0x1837, Open = 0x1827, Open2 = 0x1848, Stamp = 0x1826, Lock = 0x0808;
+constexpr uint16_t RunChange = 0x1702, BlockRunChange = 0x1712, OSDataWrite = 0x0D05, Logout = 0x1131;
+
+bool Is(const Cell& cell, std::initializer_list<uint16_t> codes) {
+  return std::ranges::find(codes, cell.Failed().Code) != codes.end();
+}
+
+bool Of(const Cell& cell, std::initializer_list<std::string_view> operations) {
+  return std::ranges::find(operations, cell.Operation) != operations.end();
+}
+
+const Exception Table[] = {
+    {"the close itself fails: the controller keeps the handle, and nothing else may close it", Broken::Open,
+     [](const Cell& cell) { return Is(cell, {Close, Close2}) && !cell.CarriedOut(); }},
+    {"the unlock itself fails", Broken::Open,
+     [](const Cell& cell) { return Is(cell, {Lock}) && cell.Last(Lock) && !cell.CarriedOut(); }},
+    {"an open whose reply did not arrive whole: only a reply gives the handle to close", Broken::Open,
+     [](const Cell& cell) {
+       return Is(cell, {Open, Open2}) && (cell.Failure == Kind::CutShort || cell.Failure == Kind::Stale);
+     }},
+
+    {"a failure after the commit point: the files are as the clean run leaves them", Broken::Files,
+     [](const Cell& cell) { return cell.FilesAsClean && cell.Request > cell.Committed; }},
+    {"a single command that the controller carried out before its reply was lost or cancelled", Broken::Files,
+     [](const Cell& cell) { return cell.FilesAsClean && cell.Request == cell.Committed && cell.CarriedOut(); }},
+    {"the stamp or the last close fails after the data were written: the data stand", Broken::Files,
+     [](const Cell& cell) { return Is(cell, {Stamp, Close, Close2}) && cell.Request > cell.FirstChange; }},
+    {"an in-place overwrite: its failure steps keep what was written", Broken::Files,
+     [](const Cell& cell) { return !cell.FilesCreatedOrRemoved && cell.Request >= cell.FirstChange; }},
+    {"a change during RUN that the controller applied stands", Broken::Files,
+     [](const Cell& cell) { return cell.Passed(RunChange) || cell.Passed(BlockRunChange); }},
+
+    {"a refusal that the operation takes for an answer: no such file, or a step it can do without", Broken::Result,
+     [](const Cell& cell) { return cell.Failure == Kind::Refused; }},
+    {"the preparation failed, and the call went on without it", Broken::Result,
+     [](const Cell& cell) { return cell.Prepared; }},
+    {"the preparation was cancelled, and the call answers what it lacks", Broken::Cancel,
+     [](const Cell& cell) { return cell.Prepared; }},
+    {"a relayed exchange hands the host the reply as it came", Broken::Result,
+     [](const Cell& cell) {
+       return Of(cell, {"DataSend", "DataReceive", "DataSendReceive", "MotionDataSendReceive",
+                        "GeneralControllerDataSendReceive", "GeneralControllerDataSendReceive2", "SLMPDataSendReceive",
+                        "SLMPRelayDataSendReceive", "SpecialUnitDataSendReceive"}) &&
+              cell.Failure == Kind::Refused;
+     }},
+
+    {"the logout itself fails", Broken::Session,
+     [](const Cell& cell) { return Is(cell, {Logout}) && !cell.CarriedOut(); }},
+
+    {"an operating system image with a gap is never finished, so that the controller does not take it for whole",
+     Broken::Begun, [](const Cell& cell) { return cell.Operation == "OSWrite"; }},
+};
+
+}  // namespace
+
+bool Cell::Passed(uint16_t code) const {
+  for (uint32_t at = 0; at < Request; ++at) {
+    if (Clean[at].Code == code && (at + 1 < Request || CarriedOut())) return true;
+  }
+  return false;
+}
+
+bool Cell::Last(uint16_t code) const {
+  return std::none_of(Clean.begin() + Request, Clean.end(), [&](auto& command) { return command.Code == code; });
+}
+
+std::span<const Exception> Exceptions() { return Table; }
+
+std::string_view NameOf(Kind kind) {
+  constexpr std::string_view names[] = {"refused", "timed out", "cancelled", "cancelled unanswered", "cut short",
+                                        "stale"};
+  return names[static_cast<int>(kind)];
+}
+
+std::string_view NameOf(Broken broken) {
+  constexpr std::string_view names[] = {
+      "0 with other data than the clean run's", "a cancel answered otherwise", "left open or locked", "a change during RUN left begun",
+      "a setting",                              "files changed",       "a session left",
+      "a request that no failure step sends",   "the next request"};
+  return names[static_cast<int>(broken)];
+}
+
+}  // namespace ztunit::test::sweep
