@@ -45,9 +45,11 @@ const Exception Table[] = {
      [](const Cell& cell) { return cell.Prepared; }},
     {"the preparation was cancelled, and the call answers what it lacks", Broken::Cancel,
      [](const Cell& cell) { return cell.Prepared; }},
+    {"a frame of the host's own holds its serial number, which differs from run to run", Broken::Result,
+     [](const Cell& cell) { return Of(cell, {"DataSend", "DataReceive", "DataSendReceive"}); }},
     {"a relayed exchange hands the host the reply as it came", Broken::Result,
      [](const Cell& cell) {
-       return Of(cell, {"DataSend", "DataReceive", "DataSendReceive", "MotionDataSendReceive",
+       return Of(cell, {"MotionDataSendReceive",
                         "GeneralControllerDataSendReceive", "GeneralControllerDataSendReceive2", "SLMPDataSendReceive",
                         "SLMPRelayDataSendReceive", "SpecialUnitDataSendReceive"}) &&
               cell.Failure == Kind::Refused;

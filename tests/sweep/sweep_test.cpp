@@ -236,11 +236,14 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
         const bool isFailed = IsFailed(sent, at, k);
         if (isFailed && (kind() == Kind::CutShort || kind() == Kind::Stale)) continue;
         const bool taken = !isFailed || kind() == Kind::Cancelled;
-        const bool ended = std::any_of(sent.begin() + at + 1, sent.end(), [&](auto& c) { return c.Code == end; });
+        const auto next = std::find_if(sent.begin() + at + 1, sent.end(), [&](auto& c) { return c.Code == begin; });
+        const bool ended = std::any_of(sent.begin() + at + 1, next, [&](auto& c) { return c.Code == end; });
         if (taken != ended) note(Broken::Begun, CodeText(begin) + (taken ? " not ended" : " ended unbegun"));
       }
     }
 
+    // A command that has no reply leaves the tampering armed for the next one.
+    tamper_ = false;
     if (cancelled) RequestCancel(Unit, 0);
     if (clean.Next.Answer == Success && Next() != clean.Next) note(Broken::Next);
     return broken;
