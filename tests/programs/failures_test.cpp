@@ -240,7 +240,7 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
        CompatRoute,
        40,
        [&] { return ProgramRunWrite(Unit, 0, "MAIN", Old.data(), 10, 1, New.data(), 2, 0, 0); },
-       {{"0203 0808", ""}, {"0206 0206 0206 0206 1701 0b03 0b03 1702 1204", "0808"}, {"0808", ""}}},
+       {{"0203", ""}, {"0808", "", "0808"}, {"0206 0206 0206 0206 1701 0b03 0b03 1702 1204", "0808"}, {"0808", ""}}},
   };
   for (const Sequence& sequence : sequences) {
     Reset();
