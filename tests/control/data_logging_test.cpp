@@ -75,7 +75,7 @@ TEST_F(DataLogging, ABeginningThatTheControllerTookIsEndedWhenItsAnswerFails) {
   const std::tuple<bool, Cancel, const char*, const char*> cases[] = {
       {false, Meanwhile, refusing, "02 00"}, {true, Meanwhile, refusing, "02 00"},
       {true, Before, refusing, "02 00"},     {false, None, "01 00 | 0a 00 00*19", "03 00"},
-      {true, None, "00*2", "03 00"},
+      {true, None, "00*2", "03 00"},         {false, Meanwhile, "00*2", "03 00"},
   };
   for (const auto& [deletes, cancel, answer, endMask] : cases) {
     SCOPED_TRACE(testing::Message() << (deletes ? "delete" : "write") << ", cancel " << cancel << ", " << answer);
@@ -97,7 +97,7 @@ TEST_F(DataLogging, ABeginningThatTheControllerTookIsEndedWhenItsAnswerFails) {
     if (cancel != None) cancels = {"Cancel 1", "Cancel 0", "Cancel 1"};
     if (cancel != None && !deletes) cancels.push_back("Cancel 1");  // the write passes a cancel on at its end
     EXPECT_EQ(Port().Calls.Take({"Cancel"}), Like(cancels));
-    EXPECT_EQ(Status, cancel != None ? 1 : 0xFFFF);
+    EXPECT_EQ(Status, cancel != None && answer == refusing ? 1 : 0xFFFF);
     EXPECT_EQ(Plc().Drives.Contents(4, "ONE.LOG"), Data);
     EXPECT_EQ(Plc().Drives.Find(4, "COMMON.LOG"), nullptr);
   }

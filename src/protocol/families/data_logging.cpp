@@ -81,7 +81,8 @@ Result ReportExchange(Request& request, Report report) {
 }
 
 // The controller has begun the setting once it has answered without an end code, even when a cancel came meanwhile or
-// the answer is cut short; `begun` says so. The entries that it refuses are taken out of `mask`.
+// the answer is cut short; `begun` says so, and the cancel is still the result. The entries that it refuses are taken
+// out of `mask`.
 Result DataLoggingSettingBeginCommand(MainUnit& unit, uint32_t option, uint16_t argument, uint32_t drive,
                                       uint16_t& mask, Report report, bool& begun) {
   Request request(unit, command::DataLoggingSettingBegin);
@@ -91,10 +92,12 @@ Result DataLoggingSettingBeginCommand(MainUnit& unit, uint32_t option, uint16_t 
           (exchanged == UNIT_E_CANCELLED && AnsweredWithoutEndCode(unit, request, command::DataLoggingSettingBegin));
   if (!begun) return exchanged;
   Verdict verdict;
-  ZT_TRY(request.Reply().Read(verdict));
-  VerdictReport(verdict, report);
-  mask &= ~verdict.Refused;
-  return exchanged;
+  const Result read = request.Reply().Read(verdict);
+  if (read == Success) {
+    VerdictReport(verdict, report);
+    mask &= ~verdict.Refused;
+  }
+  return FirstFailure(exchanged, read);
 }
 
 // A pending cancel is held back, so that the setting is ended whatever came before.
