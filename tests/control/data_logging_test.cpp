@@ -143,6 +143,14 @@ TEST_F(DataLogging, EntriesAreCheckedBeforeAnyRequest) {
     EXPECT_EQ(Write(drive, 6), UNIT_E_FILE_NAME);
     EXPECT_EQ(DataLoggingParameterDelete(Unit, drive, 0, 9, 6, names, &Status, Values), UNIT_E_FILE_NAME);
   }
+  // So does data that the write of a checked file would refuse: here a footer longer than the data.
+  Entries[2] = {"TWO.DAT", nullptr, 0};
+  for (const char* data : {"40 00 04 07 00 40 ff 'b' 'foot' 0f 00", "40 00 04 07 00 40 ff 'b' 'foot' ff 00"}) {
+    const ByteVector file = Hex(data);
+    Entries[2].Data = file.data();
+    Entries[2].Length = file.size();
+    for (const uint32_t drive : {2, 4}) EXPECT_EQ(Write(drive, 6), UNIT_E_SIZE) << data;
+  }
   EXPECT_EQ(SentCodes(), "");
   Expect("08 19 ...").EndCode(0x4031);
   EXPECT_EQ(Write(4, 0x401), MainEnd(0x4031));

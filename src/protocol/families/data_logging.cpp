@@ -58,9 +58,11 @@ Result NameCheck(uint32_t drive, const char* name) {
   return FileNameMakeTn(drive, path.c_str(), FILE_TYPE_AS_NAMED, file);
 }
 
-Result ParameterCheck(uint32_t drive, const DataLoggingParameter& entry) {
+// The data too, as the write would build its file.
+Result ParameterCheck(MainUnit& unit, uint32_t drive, const DataLoggingParameter& entry) {
   ZT_TRY(NameCheck(drive, entry.Name));
-  return entry.Data != nullptr && entry.Length > 0 ? Success : UNIT_E_SIZE;
+  if (entry.Data == nullptr || entry.Length <= 0) return UNIT_E_SIZE;
+  return FileWriteCheckTn(unit, drive, PathOf(drive, entry.Name).c_str(), FILE_TYPE_AS_NAMED, entry.Length, entry.Data);
 }
 
 Result VerdictExchange(Request& request, Verdict& verdict) {
@@ -145,7 +147,7 @@ Result DataLoggingParameterWriteTn(MainUnit& unit, uint32_t drive, uint32_t opti
   unit.CancelWithdraw();
   ZT_TRY(LoggingDriveCheck(drive));
   if (option > 1) return UNIT_E_MODE;
-  ZT_TRY(ForEachEntry(mask, [&](uint32_t i) { return ParameterCheck(drive, entries[i]); }));
+  ZT_TRY(ForEachEntry(mask, [&](uint32_t i) { return ParameterCheck(unit, drive, entries[i]); }));
 
   if (drive == CardDrive) {
     const Result made = DirectoryMakeTn(unit, drive, CardDirectory);
