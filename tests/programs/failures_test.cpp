@@ -220,7 +220,7 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
        VFRoute,
        40,
        stopped("MAIN"),
-       {{"1827", ""}, {"1811 1810", "182a"}, {"1829 182c 1826", "1826 182a"}, {"182a", "1826"}}},
+       {{"1827", ""}, {"1811 1810", "182a"}, {"1829 182c", "182a"}, {"1826", "1826 182a"}, {"182a", "1826"}}},
       {"a new whole VF program",
        VFRoute,
        40,

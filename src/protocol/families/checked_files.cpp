@@ -132,6 +132,17 @@ Result ReadToUnit(MainUnit& unit, const Subject& subject, uint16_t mode, uint32_
   return Success;
 }
 
+// What a write puts into the file: the data, or for a checked file the image with its trailer, which `image` holds.
+Result ContentsMake(MainUnit& unit, const Subject& subject, bool crc, int32_t size, const void* data, ByteVector& image,
+                    ByteView& contents) {
+  if (size < 1) return UNIT_E_SIZE;
+  contents = BytesAt(data, size);
+  if (!subject.Checked()) return Success;
+  ZT_TRY(unit.FileWriteExecute(crc ? FileCrcWanted : 0, size, contents, image));
+  contents = image;
+  return Success;
+}
+
 Result Write(MainUnit& unit, const Subject& subject, bool crc, int32_t size, const void* data) {
   FilePath file;
   ZT_TRY(subject.PathMake(file));
@@ -139,12 +150,9 @@ Result Write(MainUnit& unit, const Subject& subject, bool crc, int32_t size, con
   FileUpdate update(unit, file);
   ZT_TRY(update.StampKeep());
 
-  ByteView contents = BytesAt(data, size);
   ByteVector image;
-  if (subject.Checked()) {
-    ZT_TRY(unit.FileWriteExecute(crc ? FileCrcWanted : 0, size, contents, image));
-    contents = image;
-  }
+  ByteView contents;
+  ZT_TRY(ContentsMake(unit, subject, crc, size, data, image, contents));
   ZT_TRY(update.OpenOrCreate(contents.size(), FileCreateAware));
   ZT_TRY(update.Store(contents));
   return update.CommitOrDelete();
@@ -212,6 +220,14 @@ Result FileRead2VnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t t
 Result FileWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data) {
   const Subject subject{Family::Tn, drive, name, type};
   return Write(unit, subject, subject.Is(FILE_TYPE_VPA), size, data);
+}
+
+Result FileWriteCheckTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                        const void* data) {
+  const Subject subject{Family::Tn, drive, name, type};
+  ByteVector image;
+  ByteView contents;
+  return ContentsMake(unit, subject, subject.Is(FILE_TYPE_VPA), size, data, image, contents);
 }
 
 Result FileWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data) {

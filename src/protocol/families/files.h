@@ -12,6 +12,9 @@ Result FileRead2Tn(MainUnit& unit, uint32_t drive, const char* name, uint32_t ty
 Result FileRead2VnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size, void* buffer);
 Result FileRead2VnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size, void* buffer);
 Result FileWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
+// Whether FileWriteTn would take the data, asked before anything is sent.
+Result FileWriteCheckTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                        const void* data);
 Result FileWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
 Result FileWriteVnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
 Result CommonFooterReadTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size,
