@@ -78,9 +78,9 @@ class ProgramFailures : public ProgramsTest {
     const Result result = sequence.Run();
 
     if (fault == Fault::Cancel) {
-      // Closes and deletes go through a cancel. But the boot list is closed only after a refusal.
+      // Closes and deletes go through a cancel.
       EXPECT_EQ(result, UNIT_E_CANCELLED);
-      EXPECT_TRUE(Drives().Idle() || (code == 0x1828 && *stretch.AfterLineFault == 0));
+      EXPECT_TRUE(Drives().Idle());
       EXPECT_EQ(Drives().Find(0, "MAIN.$$$"), nullptr);
       return;
     }
@@ -133,7 +133,7 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
         {"1701 0b03 0b03 1702", "1810 182d 1826 182a", "182a"},
         {"1826", "182a"},
         {"182a 0401 1827", ""},
-        {"1828 1828", "182a", ""},
+        {"1828 1828", "182a"},
         {"182a 0401 1827", ""},
         {"182c", "182a"},
         {"182a 1824", ""}}},

@@ -67,6 +67,6 @@ Result ProgramRunWriteSequence::StampSet() { return FileDateTimeSetNow(unit_, pr
 
 void ProgramRunWriteSequence::StampRestore() { FileDateTimeChangeCommand(unit_, program_.Path, program_.Former.Stamp); }
 
-Result ProgramRunWriteSequence::BootCopy() { return ProgramBootCopy(unit_, program_, grownSize_); }
+Result ProgramRunWriteSequence::BootCopy() { return ProgramFileCopyStep(unit_, program_, grownSize_); }
 
 }  // namespace ztunit
