@@ -67,6 +67,39 @@ TEST_F(RunWrites, BlocksThatDoNotFitAreWithdrawnBeforeTheSecondTry) {
                                           "18 2d | 00*6" + Le32(2530) + Counted, "17 11" + Begin, "17 12 ..."));
 }
 
+TEST_F(RunWrites, AnEnlargementIsGivenBackWhenACancelCutsTheSecondTryShort) {
+  // The cancel comes as the controller enlarges the file, or as it opens the enlarged one.
+  const std::string open = "18 27 | 00*4 00 01 00 00" + Counted + "...";
+  for (const char* route : {MainRoute, TnRoute, "EtherPlcTnToVnHK"}) {
+    for (const bool blocks : {false, true}) {
+      for (const bool duringOpen : {false, true}) {
+        SCOPED_TRACE(testing::Message() << route << ", blocks " << blocks << ", during the open " << duringOpen);
+        Reset();
+        StartWithProgram(route, 0);
+        const size_t size = Main().Data.size();
+        const auto cancel = [this] { RequestCancel(Unit, 1); };
+        if (blocks) Expect("17 12 ...").EndCode(0x408A);
+        int opens = 0;
+        if (duringOpen) {
+          On(open).Run([&] {
+            if (++opens == 2) cancel();
+          });
+        } else {
+          Expect("18 2d ...").Run(cancel);
+        }
+        EXPECT_EQ(blocks ? ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 3, 1, 5) : Change(3, 1, 5),
+                  UNIT_E_CANCELLED);
+        EXPECT_EQ(SentOf({"18 2d"}),
+                  Like("18 2d | 00*6" + Le32(size + 20) + Counted, "18 2d | 00*6" + Le32(size) + Counted));
+        EXPECT_EQ(Main().Data.size(), size);
+        EXPECT_EQ(Main().Date, StoredFile::OldDate);
+        EXPECT_TRUE(Drives().Idle());
+        EXPECT_EQ(TakeFaults(), Lines());
+      }
+    }
+  }
+}
+
 TEST_F(RunWrites, TheBootDriveGetsACopyOrIsWrittenAnew) {
   const auto rom = [](const std::string& drive) {
     return Lines{"18 0a | 00 00" + drive, "13 03 | 00*4" + drive, "18 03 | 00*4" + drive + "00*6"};
