@@ -45,6 +45,8 @@ TEST_F(RunWrites, BadArgumentsSendNothing) {
 TEST_F(RunWrites, AChangeThatDoesNotFitIsTriedAgainInAnEnlargedFile) {
   StartWithProgram(MainRoute, 0);
   EXPECT_EQ(Change(1), MainEnd(0x408A));
+  EXPECT_EQ(SentOf({"17 01"}), Like("17 01" + Begin, "17 01" + Withdraw));
+  EXPECT_EQ(Plc().Programs.Changing, 0);
   EXPECT_EQ(Change(3, 1, -1), UNIT_E_SIZE);
   EXPECT_EQ(Main().Data, ProgramImage(Steps));
   EXPECT_TRUE(Drives().Idle());
