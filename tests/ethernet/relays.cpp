@@ -168,6 +168,7 @@ TEST_F(GeneralRelay, ATSeriesReplyMustEchoOnEveryConnectionAndEndsAtItsLength) {
 // The HEADER module's header may be of another size. A relayed reply states its length at the header's end, and is read
 // on where one read cannot hold it.
 TEST_F(GeneralRelay, AReplyIsMeasuredByTheHeaderOfTheHeaderModule) {
+  constexpr uint32_t Envelope = 20;
   const auto served = [](std::string_view route) {
     return route.starts_with("EtherPlc") || route.starts_with("EtherDirectPlc") || route.starts_with("EtherVEU1") ||
            route.starts_with("EtherWEU2");
@@ -180,7 +181,7 @@ TEST_F(GeneralRelay, AReplyIsMeasuredByTheHeaderOfTheHeaderModule) {
       Reset();
       Parameter.ConnectionType = type;
       Create(route);
-      Header().Serves.EthernetEnvelope = Station().Serves.EthernetEnvelope = 20;
+      Header().Serves.EthernetEnvelope = Station().Serves.EthernetEnvelope = Envelope;
       ASSERT_EQ(Connected(), Success);
       const std::string data = "ab*" + std::to_string(size);
       On("14 56 | aa 10 cc").Reply(data);
@@ -192,7 +193,8 @@ TEST_F(GeneralRelay, AReplyIsMeasuredByTheHeaderOfTheHeaderModule) {
       EXPECT_TRUE(Received == ToHex(Hex(data + sum))) << ReplyLength << " bytes delivered";
 
       // A reply short of its length, in a read that did not fill its room.
-      Port().AnswerWith({"d1 01 00 00*15 0e 00 | 9c 00 04 00 00 00 | 14 56 serial 00 00 01"});
+      const std::string head = "d1 01 00 00*" + std::to_string(Envelope - 5) + " 0e 00 | 9c 00 04 00 00 00 | ";
+      Port().AnswerWith({head + "14 56 serial 00 00 01"});
       EXPECT_EQ(Exchange(size + 2), UNIT_E_REPLY_INVALID);
     }
   }
