@@ -139,8 +139,19 @@ TEST_F(SerialExchange, TheRequestWaitsOnlyBetweenItsTries) {
   const auto tries = [this] { return std::ranges::count(Commands(), 0x0401, &Command::Code); };
   for (const char* route : {"SerialPlcTn", "SerialPlcTnToVF", "SerialTSU1TnToVF", "SerialYHmiTnToVF"}) {
     SCOPED_TRACE(route);
-    Reset();
-    Start(route);
+    const auto begin = [&] {
+      Reset();
+      // The relay's recovery opens the PORT module again with the host's record.
+      Parameter.BufferSize = 4096;
+      Start(route);
+    };
+    begin();
+    On("04 01 | ...").EndCode(0x4245);
+    EXPECT_EQ(Read(), MainEnd(0x4245));
+    EXPECT_EQ(std::ranges::count(Clock.Sleeps, 50), 2);
+    EXPECT_EQ(tries(), 3);
+
+    begin();
     WaitingCountWrite(Unit, 300);
     bool broken = false;
     On("04 01 | ...").Run([&] { broken = true; });
@@ -149,15 +160,6 @@ TEST_F(SerialExchange, TheRequestWaitsOnlyBetweenItsTries) {
     };
     EXPECT_EQ(Read(), UNIT_E_REPLY_INVALID);
     EXPECT_EQ(std::ranges::count(Clock.Sleeps, 300), 2);
-    EXPECT_EQ(tries(), 3);
-
-    // On this route the try after the relay's recovery fails, so a busy controller is not tried three times.
-    if (std::string_view(route) == "SerialYHmiTnToVF") continue;
-    Reset();
-    Start(route);
-    On("04 01 | ...").EndCode(0x4245);
-    EXPECT_EQ(Read(), MainEnd(0x4245));
-    EXPECT_EQ(std::ranges::count(Clock.Sleeps, 50), 2);
     EXPECT_EQ(tries(), 3);
   }
 }
