@@ -81,6 +81,80 @@ TEST_F(CheckedFiles, DamageIsFound) {
   }
 }
 
+// A part lies within the data as the family's readers see it, and the file ends as if all of that data had been
+// written: with its mark, the CRC, and a footer's length in the trailer.
+TEST_F(CheckedFiles, APartOrAHeaderKeepsTheTrailerRight) {
+  const char* marked = "40 00 04 07 00 00 ff 01";
+  const char* footer = "40 00 04 07 00 40 ff 'b' 'foot' 06 00";
+  constexpr int32_t Header = -1;
+  const struct {
+    const char* Route;
+    const char* Name;
+    uint32_t Type;
+    const char* Written;
+    int32_t Offset;
+    const char* Part;
+    Result Expected = Success;
+  } rows[] = {
+      {TnRoute, "A.VPA", 2, Parameters, 8, "'xy'"},
+      {TnRoute, "A.VPA", 2, Parameters, 11, "'xy'"},
+      {TnRoute, "A.VPA", 2, Parameters, 12, "'xy'", UNIT_E_SIZE},
+      {TnRoute, "A.VPA", 2, Parameters, 13, "'x'", UNIT_E_ADDRESS},
+      {TnRoute, "A.VPA", 2, Parameters, 8, "", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, Parameters, 0, "40 00 04 07 00 00 ff 'D'"},
+      {VnZRoute, "A.VDI", 5, Parameters, 7, "'XY'"},
+      {TnRoute, "A.VPG", 1, marked, 7, "'z'"},
+      {TnRoute, "A.VPA", 2, footer, 12, "05 00"},
+      {TnRoute, "A.VPA", 2, footer, 12, "05 00 00", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, footer, 12, "05 00"},
+      {VnHKRoute, "A.VPA", 2, footer, 9, "'XYZ' 04"},
+      {VnHKRoute, "A.VPA", 2, footer, 13, "00 00", UNIT_E_SIZE},
+      {TnRoute, "A.VPA", 2, Parameters, Header, "40 00 04 07 00 00 ff 'dat'"},
+      {TnRoute, "A.VPA", 2, Parameters, Header, "40 00 04 07 00 00 ff 'DATA..' 00", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, footer, Header, "40 00 04 07 00 40 ff 'B' 'FOOT' 05 00"},
+      {VnZRoute, "A.VDI", 5, Parameters, Header, "40"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(&row - rows);
+    Reset();
+    Start(row.Route);
+    ASSERT_EQ(Write(1, row.Name, row.Type, Hex(row.Written)), Success);
+    ByteVector expected;
+    ASSERT_EQ(Read(1, row.Name, row.Type, expected), Success);
+    Forget();
+
+    const ByteVector part = Hex(row.Part);
+    const Result result = row.Offset == Header
+                              ? CommonHeaderWrite(Unit, 1, row.Name, row.Type, part.size(), part.data())
+                              : FilePartsWrite(Unit, 1, row.Name, row.Type, row.Offset, part.size(), part.data());
+    EXPECT_EQ(result, row.Expected);
+    EXPECT_EQ(SentCodes().find("18 29") == std::string::npos, result != Success);
+    if (result == Success) std::copy(part.begin(), part.end(), expected.begin() + std::max(row.Offset, 0));
+    EXPECT_TRUE(Drives().Idle());
+
+    ByteVector first, second;
+    EXPECT_EQ(Read(1, row.Name, row.Type, first), Success);
+    EXPECT_EQ(Read2(1, row.Name, row.Type, second), Success);
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(second, expected);
+    const ByteVector stored = Drives().Contents(1, row.Name);
+    ASSERT_EQ(Write(1, row.Name, row.Type, expected), Success);
+    EXPECT_EQ(stored, Drives().Contents(1, row.Name));
+  }
+
+  // Nothing is written to a file whose trailer cannot be found.
+  Reset();
+  Start(TnRoute);
+  for (const char* stored : {"40 00 04 07 00 80 ff", "40 00 04 07 00 80 ff 01 | 00 00 00 fe 00*4"}) {
+    Drives().Put(0, "A.VPA", Hex(stored));
+    EXPECT_EQ(FilePartsWrite(Unit, 0, "A", 2, 0, 1, "x"), UNIT_E_REPLY_INVALID);
+    EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", 2, 1, "x"), UNIT_E_REPLY_INVALID);
+    EXPECT_EQ(SentCodes().find("18 29"), std::string::npos);
+    EXPECT_EQ(Drives().Contents(0, "A.VPA"), Hex(stored));
+    EXPECT_TRUE(Drives().Idle());
+  }
+}
+
 TEST_F(CheckedFiles, AFooterLongerThanTheDataIsRefusedBeforeTheOpen) {
   Start(VnHKRoute);
   EXPECT_EQ(Write(1, "A", 1, Hex("40 00 04 07 00 40 07 00")), UNIT_E_SIZE);
