@@ -155,6 +155,61 @@ TEST_F(CheckedFiles, APartOrAHeaderKeepsTheTrailerRight) {
   }
 }
 
+// Whatever of the part or of the trailer went out is put back after a refusal, a time-out or a cancel, so that the file
+// reads as it did; only the stamp and the close come after both.
+TEST_F(CheckedFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
+  const char* written = "40 00 04 07 00 40 ff 'b' 'foot' 06 00";
+  const std::string read = "18 11, 18 10, 18 27, 18 28, 18 28, ";
+  const struct {
+    const char* Route;
+    int32_t Offset;  // -1: the header
+    const char* Part;
+    std::string Codes;
+  } rows[] = {
+      {TnRoute, 8, "'xy'", read + "18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+      {VnHKRoute, 12, "05 00", read + "18 2a, 18 27, 18 29, 18 26, 18 2a"},
+      {VnZRoute, -1, "40 00 04 07 00 40 'B'", read + "18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+  };
+  enum Fault { Refusal, Silence, Cancel };
+  for (const auto& row : rows) {
+    Reset();
+    Start(row.Route);
+    const ByteVector part = Hex(row.Part);
+    const auto write = [&] {
+      return row.Offset < 0 ? CommonHeaderWrite(Unit, 0, "A", 2, part.size(), part.data())
+                            : FilePartsWrite(Unit, 0, "A", 2, row.Offset, part.size(), part.data());
+    };
+    ASSERT_EQ(Write(0, "A", 2, Hex(written)), Success);
+    const ByteVector before = Drives().Contents(0, "A.VPA");
+    Forget();
+    ASSERT_EQ(write(), Success);
+    ASSERT_EQ(SentCodes(), row.Codes);
+    const ByteVector after = Drives().Contents(0, "A.VPA");
+
+    const size_t requests = row.Codes.size() / 7 + 1, stamp = row.Codes.rfind("18 26") / 7 + 1;
+    for (size_t n = 1; n <= requests; ++n) {
+      for (const Fault fault : {Refusal, Silence, Cancel}) {
+        SCOPED_TRACE(testing::Message() << row.Route << ", fault " << fault << " at request " << n);
+        Drives() = {};
+        Drives().Put(0, "A.VPA", before);
+        Forget();
+        if (fault == Refusal) At(n).EndCode(0x4100);
+        if (fault == Silence) At(n).Silence();
+        if (fault == Cancel) CancelAt(n);
+        EXPECT_EQ(write(), fault == Refusal   ? MainEnd(0x4100)
+                           : fault == Silence ? UNIT_E_LINE_TIMEOUT
+                                              : UNIT_E_CANCELLED);
+        RequestCancel(Unit, 0);
+        EXPECT_EQ(Drives().Contents(0, "A.VPA"), n < stamp ? before : after);
+        if (n < requests) {
+          EXPECT_EQ(Drives().Find(0, "A.VPA")->Date, standin::StoredFile::OldDate);
+        }
+        EXPECT_EQ(Drives().Idle(), fault == Cancel || row.Codes.substr(7 * (n - 1), 5) != "18 2a");
+      }
+    }
+  }
+}
+
 TEST_F(CheckedFiles, AFooterLongerThanTheDataIsRefusedBeforeTheOpen) {
   Start(VnHKRoute);
   EXPECT_EQ(Write(1, "A", 1, Hex("40 00 04 07 00 40 07 00")), UNIT_E_SIZE);

@@ -105,15 +105,21 @@ Result PartWrite(MainUnit& unit, const Subject& subject, int32_t offset, int32_t
   return Overwrite(unit, subject.Form, file, update, former.Size, offset, BytesAt(data, size));
 }
 
-// Both families name the file as the main layer does.
+// Both families name the file as the main layer does. Where the main layer writes on without the file's entry, which
+// it reads only to keep the stamp, a trailer cannot be kept without the size.
 Result HeaderWrite(MainUnit& unit, const Subject& subject, int32_t size, const void* data) {
   FilePath file;
   ZT_TRY(FileOpenSequence(subject.Drive, subject.Name, subject.Type, file));
   if (size < 1) return UNIT_E_SIZE;
   FileUpdate update(unit, file);
-  ZT_TRY(update.StampKeep());
-  if (!subject.Checked() || !update.Former()) return PlainOverwrite(unit, update, 0, BytesAt(data, size));
-  return Overwrite(unit, subject.Form, file, update, update.Former()->Size, 0, BytesAt(data, size));
+  if (!subject.Checked()) {
+    ZT_TRY(update.StampKeep());
+    return PlainOverwrite(unit, update, 0, BytesAt(data, size));
+  }
+  FileInformation former;
+  ZT_TRY(FileInformationSearch(unit, file, former));
+  update.Keep(former);
+  return Overwrite(unit, subject.Form, file, update, former.Size, 0, BytesAt(data, size));
 }
 
 }  // namespace
