@@ -307,5 +307,38 @@ TEST_F(CheckedFiles, TheCrcOfAVnZProgramLeavesOutItsSteps) {
   EXPECT_EQ(Drives().Find(1, "C.VPG"), nullptr);
 }
 
+// Its part writes keep that CRC, which does not move with the steps. What the CRC covers stays where it is.
+TEST_F(CheckedFiles, APartOfAVnZProgramKeepsItsOwnCrc) {
+  const ByteVector program = Hex("40 00 04 07 00 40 ff*58 | 04 00 aa aa | 06 00 bb*4 | 01 00 00 00 'STEP' 'abc' 05 00");
+  constexpr int32_t Header = -1, Moved = -1;
+  const struct {
+    int32_t Offset;  // in the file, where the footer lies 4 bytes further on
+    int32_t InProgram;
+    const char* Part;
+  } rows[] = {
+      {78, 78, "'Z'"},  {66, 66, "'Z'"},   {70, 70, "'Z'"},   {86, 82, "'xyz'"}, {Header, 0, "40 00 04 07 00 40 'hd'"},
+      {0, Moved, "41"}, {64, Moved, "05"}, {68, Moved, "07"}, {89, Moved, "06"}, {Header, Moved, "40 00 04 07 00 00"},
+  };
+  Start(VnZRoute);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(&row - rows);
+    ASSERT_EQ(ProgramWrite(Unit, 1, "A", program.size(), program.data(), 0, -1, 1), Success);
+    const ByteVector part = Hex(row.Part);
+    const Result result = row.Offset == Header
+                              ? CommonHeaderWrite(Unit, 1, "A", FILE_TYPE_VPG, part.size(), part.data())
+                              : FilePartsWrite(Unit, 1, "A", FILE_TYPE_VPG, row.Offset, part.size(), part.data());
+    EXPECT_EQ(result, row.InProgram == Moved ? UNIT_E_SIZE : Success);
+    ByteVector expected = program;
+    if (result == Success) std::copy(part.begin(), part.end(), expected.begin() + row.InProgram);
+
+    ByteVector read(program.size());
+    uint32_t size = 0;
+    EXPECT_EQ(ProgramRead(Unit, 1, "A", &size, read.data(), 0, -1), Success);
+    EXPECT_EQ(read, expected);
+    ASSERT_EQ(ProgramWrite(Unit, 1, "B", expected.size(), expected.data(), 0, -1, 1), Success);
+    EXPECT_EQ(Drives().Contents(1, "A.VPG"), Drives().Contents(1, "B.VPG"));
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

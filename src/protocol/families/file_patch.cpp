@@ -11,7 +11,9 @@
 namespace ztunit {
 namespace {
 
+// From 0, zeros leave the CRC at 0.
 uint32_t ZerosAppend(uint32_t crc, uint64_t count) {
+  if (crc == 0) return 0;
   static constexpr std::array<uint8_t, 256> Zeros{};
   for (; count > 0; count -= std::min<uint64_t>(count, Zeros.size())) {
     crc = CrcUpdate(crc, ByteView(Zeros).first(std::min<uint64_t>(count, Zeros.size())));
@@ -31,24 +33,29 @@ Result FilePatchMake(uint32_t offset, ByteView changed, FilePatch& patch) {
 
 // Such a CRC is linear: that of the changed bytes is the former one with the CRC of the difference added, and from
 // seed 0 the zeros in front of the first change add nothing.
-uint32_t CrcPatch(uint32_t crc, uint32_t length, std::span<const FilePatch> patches) {
+uint32_t CrcPatch(uint32_t crc, std::span<const ByteRun> covered, std::span<const FilePatch> patches) {
   uint32_t difference = 0;
-  uint64_t at = 0;
-  for (const FilePatch& patch : patches) {
-    if (patch.Offset >= length) continue;
-    difference = ZerosAppend(difference, patch.Offset - at);
-    const size_t size = std::min<uint64_t>(patch.Changed.size(), length - patch.Offset);
-    std::array<uint8_t, 256> piece{};
-    for (size_t done = 0; done < size;) {
-      const size_t step = std::min(size - done, piece.size());
-      std::transform(patch.Former.begin() + done, patch.Former.begin() + done + step, patch.Changed.begin() + done,
-                     piece.begin(), std::bit_xor<>());
-      difference = CrcUpdate(difference, ByteView(piece).first(step));
-      done += step;
+  for (const ByteRun& run : covered) {
+    uint64_t at = run.Start;
+    for (const FilePatch& patch : patches) {
+      const uint64_t start = std::max<uint64_t>(patch.Offset, run.Start);
+      const uint64_t end = std::min<uint64_t>(uint64_t{patch.Offset} + patch.Changed.size(), run.End);
+      if (start >= end) continue;
+      difference = ZerosAppend(difference, start - at);
+      std::array<uint8_t, 256> piece{};
+      for (uint64_t done = start; done < end;) {
+        const size_t step = std::min<uint64_t>(end - done, piece.size());
+        const auto from = done - patch.Offset;
+        std::transform(patch.Former.begin() + from, patch.Former.begin() + from + step, patch.Changed.begin() + from,
+                       piece.begin(), std::bit_xor<>());
+        difference = CrcUpdate(difference, ByteView(piece).first(step));
+        done += step;
+      }
+      at = end;
     }
-    at = patch.Offset + size;
+    difference = ZerosAppend(difference, run.End > at ? run.End - at : 0);
   }
-  return crc ^ ZerosAppend(difference, length - at);
+  return crc ^ difference;
 }
 
 Result FilePatchesWrite(MainUnit& unit, FileUpdate& update, std::span<const FilePatch> patches) {

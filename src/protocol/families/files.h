@@ -25,10 +25,15 @@ Result FilePartsWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32
                         const void* data);
 Result FilePartsWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
                           const void* data);
+Result FilePartsWriteVnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
+                         const void* data);
 Result CommonHeaderWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
                            const void* data);
 Result CommonHeaderWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
                              const void* data);
+// The CRC of a program covers only its head and its end, as its own form reads it.
+Result CommonHeaderWriteVnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                            const void* data);
 
 Result FileCopyTn(MainUnit& unit, uint32_t sourceDrive, const char* sourceName, uint32_t targetDrive,
                   const char* targetName, uint32_t type);
