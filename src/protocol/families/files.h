@@ -20,7 +20,8 @@ Result CommonFooterReadTn(MainUnit& unit, uint32_t drive, const char* name, uint
 Result FilePartsReadTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
                        uint32_t* count, void* buffer);
 
-// A part of a file with a trailer lies within its data, and the trailer follows the change.
+// A part or a header of a file with a trailer lies within its data, and the trailer follows the change. The CRC of a
+// VnZ program covers only its head and its end, as its own form reads it.
 Result FilePartsWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
                         const void* data);
 Result FilePartsWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
@@ -31,7 +32,6 @@ Result CommonHeaderWriteTn(MainUnit& unit, uint32_t drive, const char* name, uin
                            const void* data);
 Result CommonHeaderWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
                              const void* data);
-// The CRC of a program covers only its head and its end, as its own form reads it.
 Result CommonHeaderWriteVnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
                             const void* data);
 
