@@ -155,6 +155,27 @@ TEST_F(CheckedFiles, APartOrAHeaderKeepsTheTrailerRight) {
   }
 }
 
+// A write that answers 0 leaves a file that reads, wherever the readers check the trailer. A VF target has a trailer of
+// its own.
+TEST_F(CheckedFiles, OnEveryRouteAFileReadsAfterAPartOrHeaderWrite) {
+  for (const std::string_view route : AllRoutes()) {
+    if (route.ends_with("VF")) continue;
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+    Drives().Put(0, "A.VPA", Hex(ParametersStored));
+    ByteVector data;
+    if (FilePartsWrite(Unit, 0, "A", 2, 8, 2, "xy") == Success) {
+      EXPECT_EQ(Read(0, "A", 2, data), Success);
+      EXPECT_EQ(Read2(0, "A", 2, data), Success);
+    }
+    if (CommonHeaderWrite(Unit, 0, "A", 2, 1, "@") == Success) {
+      EXPECT_EQ(Read(0, "A", 2, data), Success);
+      EXPECT_EQ(Read2(0, "A", 2, data), Success);
+    }
+  }
+}
+
 // Whatever of the part or of the trailer went out is put back after a refusal, a time-out or a cancel, so that the file
 // reads as it did; only the stamp and the close come after both.
 TEST_F(CheckedFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
