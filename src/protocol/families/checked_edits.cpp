@@ -12,7 +12,6 @@ namespace ztunit {
 namespace {
 
 constexpr uint32_t CrcAt = FileTrailerSize - CrcSize;
-constexpr uint8_t FooterMarkBit = 0x40;  // of the marks word's high byte
 
 // The file, as the family's readers see it, and whether its CRC is that of a VnZ program, which leaves out the steps.
 struct Target {
@@ -106,7 +105,7 @@ Result TrailerFollow(const Target& target, uint32_t offset, ByteView part, ByteV
   // What the CRC of a program covers follows from its lengths and from whether it has a footer: moving that would want
   // the bytes between.
   if (change.CoveredRuns == 2) {
-    bool moved = Changes(data, markByte, FooterMarkBit) || Changes(trailer, trailer.Offset) ||
+    bool moved = Changes(data, markByte, FileFooterMark >> 8) || Changes(trailer, trailer.Offset) ||
                  Changes(trailer, trailer.Offset + 1);
     for (const uint32_t bound : change.Bounds) moved |= Changes(data, bound) || Changes(data, uint64_t{bound} + 1);
     if (moved) return UNIT_E_SIZE;

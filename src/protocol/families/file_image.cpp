@@ -16,7 +16,6 @@ constexpr uint8_t ListEnd = 0xFF;
 constexpr uint8_t MarksBlockId = 7;
 constexpr size_t MarksBlockSize = 4;
 constexpr size_t MarksWord = 2;
-constexpr uint16_t FooterMark = 0x4000;
 
 constexpr uint8_t CrcFlag = 0x80;
 constexpr uint8_t PaddingFlag = 0x40;  // bits 4 and 5 then hold the padding less one
@@ -95,7 +94,7 @@ FileMarks FileMarksFind(ByteView header) {
   const size_t word = FileMarksWordFind(header);
   if (word == 0) return {};
   const uint16_t marks = LoadU16(header, word);
-  return {.Present = true, .Trailer = (marks & FileTrailerMark) != 0, .Footer = (marks & FooterMark) != 0};
+  return {.Present = true, .Trailer = (marks & FileTrailerMark) != 0, .Footer = (marks & FileFooterMark) != 0};
 }
 
 Result FileTrailerFlagsParse(ByteView flagPair, uint32_t fileSize, FileTrailerFlags& flags) {

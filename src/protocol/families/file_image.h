@@ -29,6 +29,7 @@ FileMarks FileMarksFind(ByteView header);
 // to set and the readers' to take off.
 size_t FileMarksWordFind(ByteView header);
 constexpr uint16_t FileTrailerMark = 0x8000;
+constexpr uint16_t FileFooterMark = 0x4000;
 
 struct FileTrailerFlags {
   bool Crc = false;
