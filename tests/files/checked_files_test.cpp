@@ -9,6 +9,9 @@ using CheckedFiles = FilesTest;
 constexpr const char* Parameters = "40 00 ff*5 'DATA..'";
 constexpr const char* ParametersRead = "40 00 04 07 00 00 ff 'DATA..'";
 constexpr const char* ParametersStored = "40 00 04 07 00 80 ff 'DATA..' | 00*3 | 00 00 e0 1f ae 99 60 e6";
+// Head, lengths, count, one step and a footer; the file holds four zeros more before the footer.
+constexpr const char* VnZProgram =
+    "40 00 04 07 00 40 ff*58 | 04 00 aa aa | 06 00 bb*4 | 01 00 00 00 'STEP' 'abc' 05 00";
 
 TEST_F(CheckedFiles, WhatIsStoredAndWhatComesBack) {
   const char* marked = "40 00 04 07 00 00 ff 01";
@@ -179,17 +182,19 @@ TEST_F(CheckedFiles, OnEveryRouteAFileReadsAfterAPartOrHeaderWrite) {
 // Whatever of the part or of the trailer went out is put back after a refusal, a time-out or a cancel, so that the file
 // reads as it did; only the stamp and the close come after both.
 TEST_F(CheckedFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
-  const char* written = "40 00 04 07 00 40 ff 'b' 'foot' 06 00";
+  const ByteVector written = Hex("40 00 04 07 00 40 ff 'b' 'foot' 06 00"), program = Hex(VnZProgram);
   const std::string read = "18 11, 18 10, 18 27, 18 28, 18 28, ";
   const struct {
     const char* Route;
+    uint32_t Type;
     int32_t Offset;  // -1: the header
     const char* Part;
     std::string Codes;
   } rows[] = {
-      {TnRoute, 8, "'xy'", read + "18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
-      {VnHKRoute, 12, "05 00", read + "18 2a, 18 27, 18 29, 18 26, 18 2a"},
-      {VnZRoute, -1, "40 00 04 07 00 40 'B'", read + "18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+      {TnRoute, 2, 8, "'xy'", read + "18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+      {VnHKRoute, 2, 12, "05 00", read + "18 2a, 18 27, 18 29, 18 26, 18 2a"},
+      {VnZRoute, 2, -1, "40 00 04 07 00 40 'B'", read + "18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+      {VnZRoute, 1, 66, "'Z'", read + "18 28, 18 28, 18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
   };
   enum Fault { Refusal, Silence, Cancel };
   for (const auto& row : rows) {
@@ -197,22 +202,25 @@ TEST_F(CheckedFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
     Start(row.Route);
     const ByteVector part = Hex(row.Part);
     const auto write = [&] {
-      return row.Offset < 0 ? CommonHeaderWrite(Unit, 0, "A", 2, part.size(), part.data())
-                            : FilePartsWrite(Unit, 0, "A", 2, row.Offset, part.size(), part.data());
+      return row.Offset < 0 ? CommonHeaderWrite(Unit, 0, "A", row.Type, part.size(), part.data())
+                            : FilePartsWrite(Unit, 0, "A", row.Type, row.Offset, part.size(), part.data());
     };
-    ASSERT_EQ(Write(0, "A", 2, Hex(written)), Success);
-    const ByteVector before = Drives().Contents(0, "A.VPA");
+    const char* name = row.Type == FILE_TYPE_VPG ? "A.VPG" : "A.VPA";
+    ASSERT_EQ(row.Type == FILE_TYPE_VPG ? ProgramWrite(Unit, 0, "A", program.size(), program.data(), 0, -1, 1)
+                                        : Write(0, "A", row.Type, written),
+              Success);
+    const ByteVector before = Drives().Contents(0, name);
     Forget();
     ASSERT_EQ(write(), Success);
     ASSERT_EQ(SentCodes(), row.Codes);
-    const ByteVector after = Drives().Contents(0, "A.VPA");
+    const ByteVector after = Drives().Contents(0, name);
 
     const size_t requests = row.Codes.size() / 7 + 1, stamp = row.Codes.rfind("18 26") / 7 + 1;
     for (size_t n = 1; n <= requests; ++n) {
       for (const Fault fault : {Refusal, Silence, Cancel}) {
         SCOPED_TRACE(testing::Message() << row.Route << ", fault " << fault << " at request " << n);
         Drives() = {};
-        Drives().Put(0, "A.VPA", before);
+        Drives().Put(0, name, before);
         Forget();
         if (fault == Refusal) At(n).EndCode(0x4100);
         if (fault == Silence) At(n).Silence();
@@ -221,9 +229,9 @@ TEST_F(CheckedFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
                            : fault == Silence ? UNIT_E_LINE_TIMEOUT
                                               : UNIT_E_CANCELLED);
         RequestCancel(Unit, 0);
-        EXPECT_EQ(Drives().Contents(0, "A.VPA"), n < stamp ? before : after);
+        EXPECT_EQ(Drives().Contents(0, name), n < stamp ? before : after);
         if (n < requests) {
-          EXPECT_EQ(Drives().Find(0, "A.VPA")->Date, standin::StoredFile::OldDate);
+          EXPECT_EQ(Drives().Find(0, name)->Date, standin::StoredFile::OldDate);
         }
         EXPECT_EQ(Drives().Idle(), fault == Cancel || row.Codes.substr(7 * (n - 1), 5) != "18 2a");
       }
@@ -330,7 +338,7 @@ TEST_F(CheckedFiles, TheCrcOfAVnZProgramLeavesOutItsSteps) {
 
 // Its part writes keep that CRC, which does not move with the steps. What the CRC covers stays where it is.
 TEST_F(CheckedFiles, APartOfAVnZProgramKeepsItsOwnCrc) {
-  const ByteVector program = Hex("40 00 04 07 00 40 ff*58 | 04 00 aa aa | 06 00 bb*4 | 01 00 00 00 'STEP' 'abc' 05 00");
+  const ByteVector program = Hex(VnZProgram);
   constexpr int32_t Header = -1, Moved = -1;
   const struct {
     int32_t Offset;  // in the file, where the footer lies 4 bytes further on
