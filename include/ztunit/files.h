@@ -82,16 +82,17 @@ ZT_API ZtResult RunFileWrite(ZtUnit* unit, uint32_t drive, const char* name, uin
 ZT_API ZtResult FilePartsRead(ZtUnit* unit, uint32_t drive, const char* name, uint32_t type, int32_t offset,
                               int32_t size, uint32_t* count, void* buffer);
 
-/* Overwrites part of a file, which does not grow. On a VF controller the part lies within the file's data, whose
-   trailer changes with it. */
+/* Overwrites part of a file, which does not grow. Where the target keeps a CRC trailer, as FileRead leaves it out, the
+   part lies within the file's data, whose trailer changes with it; a change that would move what the CRC of a VnZ
+   program covers (its head's lengths, its footer) is UNIT_E_SIZE. */
 ZT_API ZtResult FilePartsWrite(ZtUnit* unit, uint32_t drive, const char* name, uint32_t type, int32_t offset,
                                int32_t size, const void* data);
 
 /* The header at the start of an existing file: 64 bytes on VnY targets, otherwise as long as its first word says. */
 ZT_API ZtResult CommonHeaderRead(ZtUnit* unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size,
                                  void* buffer);
-/* Overwrites the start of an existing file, which keeps its size. On a VF controller the file's trailer changes with
-   it, and a header longer than the file's data is UNIT_E_SIZE. */
+/* Overwrites the start of an existing file, which keeps its size. Where the target keeps a CRC trailer, it changes
+   as for FilePartsWrite, and a header longer than the file's data is UNIT_E_SIZE. */
 ZT_API ZtResult CommonHeaderWrite(ZtUnit* unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
                                   const void* data);
 

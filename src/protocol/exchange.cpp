@@ -24,14 +24,20 @@ Result RawReplyDeliver(ByteView frame, int32_t& replyLength, void* reply) {
   return Success;
 }
 
-bool SilenceRetries(const CompatUnit& unit, Result failure) {
+namespace {
+
+bool SilenceRetries(const CompatUnit& unit, Result failure, bool waits) {
   if (failure != UNIT_E_REPLY_INVALID || unit.WaitingCount == 0) return failure == UNIT_E_LINE_TIMEOUT;
-  platform::Sleep(unit.WaitingCount);
+  if (waits) platform::Sleep(unit.WaitingCount);
   return true;
 }
 
-bool LineFaultRetries(const CompatUnit& unit, Result failure) {
-  return failure == UNIT_E_REPLY_SUM || SilenceRetries(unit, failure);
+}  // namespace
+
+bool SilenceRetries(const CompatUnit& unit, Result failure) { return SilenceRetries(unit, failure, true); }
+
+bool LineFaultRetries(const CompatUnit& unit, Result failure, bool waits) {
+  return failure == UNIT_E_REPLY_SUM || SilenceRetries(unit, failure, waits);
 }
 
 bool TransferFaultRetries(Result failure) {
@@ -39,10 +45,10 @@ bool TransferFaultRetries(Result failure) {
          failure == UNIT_E_LINE_8504 || failure == UNIT_E_LINE_8505 || failure == UNIT_E_LINE_8507;
 }
 
-bool BusyRetries(Result failure) {
+bool BusyRetries(Result failure, bool waits) {
   constexpr uint32_t BusyPauseMs = 50;
   if (!EndCodeMatch(failure, EndCode::Busy) && !EndCodeMatch(failure, EndCode::BusyLonger)) return false;
-  platform::Sleep(BusyPauseMs);
+  if (waits) platform::Sleep(BusyPauseMs);
   return true;
 }
 

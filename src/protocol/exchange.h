@@ -80,11 +80,12 @@ Result Resend(CompatUnit& unit, uint32_t frameLength, Attempt attempt, Again aga
   });
 }
 
-// Whether a failure is worth another try. Each waits first where the failure calls for it.
-bool SilenceRetries(const CompatUnit& unit, Result failure);    // a time-out, or an invalid reply after WaitingCount
-bool LineFaultRetries(const CompatUnit& unit, Result failure);  // those and a wrong sum
+// Whether a failure is worth another try. Each waits first where the failure calls for it, unless `waits` is false, as
+// after the last try, which nothing follows.
+bool SilenceRetries(const CompatUnit& unit, Result failure);  // a time-out, or an invalid reply after WaitingCount
+bool LineFaultRetries(const CompatUnit& unit, Result failure, bool waits = true);  // those and a wrong sum
 bool TransferFaultRetries(Result failure);  // of links that carry whole messages: a time-out, a sum, a PORT fault
-bool BusyRetries(Result failure);
+bool BusyRetries(Result failure, bool waits = true);
 
 // Ends a raw exchange: `replyLength` turns from the host's room into the frame's size, also with UNIT_E_SIZE. A reply
 // that is wanted in FrameBuffer is there already.

@@ -55,11 +55,16 @@ ByteView Request::ReplyArea() const {
   return offsets_.Reply < end ? ByteView(unit_.FrameBuffer).first(end).subspan(offsets_.Reply) : ByteView();
 }
 
+// A link that takes the reply into the buffer of the request may leave the request there, which has the command and
+// no end code too. Only a reply has the reply bit in its kind, whichever kind a link's header gives it.
 bool AnsweredWithoutEndCode(CompatUnit& unit, const Request& request, Command command) {
   Reader reply = request.Reply();
   uint32_t kindOffset = 0;
-  return reply.Size() >= sizeof command && reply.At(0).Get<Command>() == command &&
-         KindOffsetGet(unit, kindOffset) == Success && KindEndCode(unit, kindOffset) == 0;
+  if (reply.Size() < sizeof command || reply.At(0).Get<Command>() != command) return false;
+  if (KindOffsetGet(unit, kindOffset) != Success) return false;
+  const ByteView received = ByteView(unit.FrameBuffer).first(std::min(unit.ReplyEnd, unit.BufferSize()));
+  return Holds(received, kindOffset, field::KindHeadSize) && (received[kindOffset] & ReplyBit) != 0 &&
+         KindEndCode(unit, kindOffset) == 0;
 }
 
 }  // namespace ztunit

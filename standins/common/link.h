@@ -30,15 +30,19 @@ constexpr uint32_t RequestRelaySize = 4, ReplyRelaySize = 6, CommandHeadSize = 6
 // The HEADER and PORT stand-ins cannot tell from the calls which link they serve, so both are told.
 struct Link {
   Medium Over = Medium::Ethernet;
-  bool Compat = false;        // commands are those of the compatible layer
-  bool AccessFooter = false;  // the target is a VF controller
-  bool CompatHead = false;    // a reply's relay head is that of a compatible reply: main|80, sub, serial, end code
+  bool Compat = false;             // commands are those of the compatible layer
+  bool AccessFooter = false;       // the target is a VF controller
+  bool CompatHead = false;         // a reply's relay head is that of a compatible reply: main|80, sub, serial, end code
+  uint32_t EthernetEnvelope = 21;  // the size of the envelope on Ethernet, at least 11
 
   constexpr bool HasFooter() const { return Over != Medium::Ethernet && Over != Medium::Board; }
   constexpr bool Doubles() const { return Over == Medium::Serial || Over == Medium::HmiEthernet; }
   constexpr uint32_t FormOffset() const { return Over == Medium::Ethernet ? 3 : 2; }
   constexpr uint32_t EnvelopeSize() const {
-    return Over == Medium::Ethernet ? 21 : Over == Medium::HmiEthernet ? 28 : Over == Medium::Board ? 32 : 10;
+    return Over == Medium::Ethernet      ? EthernetEnvelope
+           : Over == Medium::HmiEthernet ? 28
+           : Over == Medium::Board       ? 32
+                                         : 10;
   }
 };
 

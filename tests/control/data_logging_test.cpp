@@ -75,7 +75,7 @@ TEST_F(DataLogging, ABeginningThatTheControllerTookIsEndedWhenItsAnswerFails) {
   const std::tuple<bool, Cancel, const char*, const char*> cases[] = {
       {false, Meanwhile, refusing, "02 00"}, {true, Meanwhile, refusing, "02 00"},
       {true, Before, refusing, "02 00"},     {false, None, "01 00 | 0a 00 00*19", "03 00"},
-      {true, None, "00*2", "03 00"},
+      {true, None, "00*2", "03 00"},         {false, Meanwhile, "00*2", "03 00"},
   };
   for (const auto& [deletes, cancel, answer, endMask] : cases) {
     SCOPED_TRACE(testing::Message() << (deletes ? "delete" : "write") << ", cancel " << cancel << ", " << answer);
@@ -97,7 +97,7 @@ TEST_F(DataLogging, ABeginningThatTheControllerTookIsEndedWhenItsAnswerFails) {
     if (cancel != None) cancels = {"Cancel 1", "Cancel 0", "Cancel 1"};
     if (cancel != None && !deletes) cancels.push_back("Cancel 1");  // the write passes a cancel on at its end
     EXPECT_EQ(Port().Calls.Take({"Cancel"}), Like(cancels));
-    EXPECT_EQ(Status, cancel != None ? 1 : 0xFFFF);
+    EXPECT_EQ(Status, cancel != None && answer == refusing ? 1 : 0xFFFF);
     EXPECT_EQ(Plc().Drives.Contents(4, "ONE.LOG"), Data);
     EXPECT_EQ(Plc().Drives.Find(4, "COMMON.LOG"), nullptr);
   }
@@ -142,6 +142,14 @@ TEST_F(DataLogging, EntriesAreCheckedBeforeAnyRequest) {
   for (const uint32_t drive : {2, 4}) {
     EXPECT_EQ(Write(drive, 6), UNIT_E_FILE_NAME);
     EXPECT_EQ(DataLoggingParameterDelete(Unit, drive, 0, 9, 6, names, &Status, Values), UNIT_E_FILE_NAME);
+  }
+  // So does data that the write of a checked file would refuse: here a footer longer than the data.
+  Entries[2] = {"TWO.DAT", nullptr, 0};
+  for (const char* data : {"40 00 04 07 00 40 ff 'b' 'foot' 0f 00", "40 00 04 07 00 40 ff 'b' 'foot' ff 00"}) {
+    const ByteVector file = Hex(data);
+    Entries[2].Data = file.data();
+    Entries[2].Length = file.size();
+    for (const uint32_t drive : {2, 4}) EXPECT_EQ(Write(drive, 6), UNIT_E_SIZE) << data;
   }
   EXPECT_EQ(SentCodes(), "");
   Expect("08 19 ...").EndCode(0x4031);

@@ -11,6 +11,12 @@ class DeviceRuns : public DevicesTest {
   int32_t points_ = 0;
 };
 
+// A write in the shape of a read.
+template <decltype(DeviceWrite)* Write>
+Result Writing(ZtUnit* unit, const ZtString* name, int32_t count, int32_t* points, uint16_t* data) {
+  return Write(unit, name, count, points, data);
+}
+
 TEST_F(DeviceRuns, ALongRunGoesThereAndBackFromItsEndInBothLayers) {
   const std::pair<const char*, Lines> layers[] = {
       {"EtherPlcTn", {"a8 00 32 00 00 00 c0 03", "a8 00 0a 00 00 00 28 00"}},
@@ -129,6 +135,77 @@ TEST_F(DeviceRuns, FourWordPointsPastFFFFTakeTheLongAddressAsOtherWordDevicesDo)
     for (const std::string& piece : c.Pieces) expected.push_back("04 01 | " + piece);
     EXPECT_EQ(Sent(), Like(expected));
   }
+}
+
+TEST_F(DeviceRuns, ARunThatEndsAtTheLastNumberTakesTheLongAddress) {
+  // 64 words to a request. The end of these runs is one past 0xFFFFFFFF.
+  StartLimited(128);
+  const struct {
+    const char* Device;
+    int32_t Count;
+    Lines Pieces;
+  } cases[] = {
+      {"D4294967290", 6, {"a8 a8 fa ff ff ff 06 00"}},
+      {"FD4294967294", 8, {"aa aa fe ff ff ff 02 00"}},
+      {"D4294967200", 96, {"a8 a8 c0 ff ff ff 40 00", "a8 a8 a0 ff ff ff 20 00"}},
+      {"ZR4294967290", 6, {"b0 00 fa ff ff ff 06 00"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Device);
+    const Words written = SomeWords(c.Count);
+    EXPECT_EQ(DeviceWrite(Unit, Name(c.Device), c.Count, &points_, written.data()), Success);
+    EXPECT_EQ(Plc().Devices.Get(c.Device, c.Count), written);
+    Words read(c.Count);
+    EXPECT_EQ(DeviceRead(Unit, Name(c.Device), c.Count, &points_, read.data()), Success);
+    EXPECT_EQ(read, written);
+    Lines expected;
+    for (const std::string& piece : c.Pieces) expected.push_back("14 01 | " + piece + " ...");
+    for (const std::string& piece : c.Pieces) expected.push_back("04 01 | " + piece);
+    EXPECT_EQ(Sent(), Like(expected));
+
+    // As a block, in parts of its own.
+    Plc().Devices.Set(c.Device, Words(c.Count));
+    Words parts = written;
+    const DeviceBlockEntry block{c.Count, {c.Device}, parts.data()};
+    EXPECT_EQ(DeviceWriteBlocks(Unit, 1, &block), Success);
+    EXPECT_EQ(Plc().Devices.Get(c.Device, c.Count), written);
+    std::fill(parts.begin(), parts.end(), 0);
+    EXPECT_EQ(DeviceReadBlocks(Unit, 1, &block), Success);
+    EXPECT_EQ(parts, written);
+    Forget();
+  }
+}
+
+TEST_F(DeviceRuns, ARunPastTheLastNumberOfItsAddressIsRefusedBeforeAnythingIsSent) {
+  // Eight words to a request, so that a block is split on its way past the top.
+  StartLimited(16);
+  const struct {
+    decltype(DeviceRead)* Transfer;
+    const char* Device;
+    int32_t Count;
+  } runs[] = {
+      {DeviceRead, "D4294967291", 6},
+      {Writing<DeviceWrite>, "D4294967200", 97},
+      {DeviceRead, "FD4294967295", 8},
+      {DeviceReadEX, "M4294967290", 7},
+      {Writing<DeviceWrite>, "M4294967290", 1},
+      {DeviceRead, "M16", 0x10000000},  // its bits overflow 32 bits
+      {Writing<DeviceWriteEX>, "ZR4294967295", 2},
+      {DeviceRead, "U3E0\\G1048570", 10},  // the split address has 20 bits
+  };
+  Words words(100);
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.Device);
+    EXPECT_EQ(run.Transfer(Unit, Name(run.Device), run.Count, &points_, words.data()), UNIT_E_SIZE);
+    const DeviceBlockEntry blocks[] = {{1, {"D0"}, words.data()}, {run.Count, {run.Device}, words.data()}};
+    if (run.Count <= 12) {
+      EXPECT_EQ(DeviceWriteBlocks(Unit, 2, blocks), UNIT_E_SIZE);
+      EXPECT_EQ(DeviceReadBlocks(Unit, 2, blocks), UNIT_E_SIZE);
+    }
+    const DeviceMemoryEntry entries[] = {{{"D0"}, 1}, {{run.Device}, run.Count}};
+    EXPECT_EQ(DeviceMemoryWrite(Unit, 2, entries, words.data()), UNIT_E_SIZE);
+  }
+  EXPECT_EQ(Sent(), Lines{});
 }
 
 TEST_F(DeviceRuns, BadArgumentsSendNothing) {

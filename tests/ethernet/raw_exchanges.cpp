@@ -121,5 +121,21 @@ TEST_F(RawExchanges, OnAStreamASpecialUnitsReplyEndsWhereItsHeadSays) {
   }
 }
 
+// Elsewhere a read brings one message, and a reply cut short is not made whole by the next.
+TEST_F(RawExchanges, ElsewhereASpecialUnitsReplyCutShortIsRefused) {
+  const ByteVector request = Hex("06 01 77 00 00 00 10 10");
+  for (const char* route : {"EtherPlcTnToVn", "EtherVEU1VnToTn"}) {
+    for (const uint32_t type : {1u, PerExchange}) {
+      SCOPED_TRACE(testing::Message() << route << ", type " << type);
+      StartWith(type, route);
+      Port().AnswerWith({"d1 01 00 00*16 0e 00 | 9c 00 04 00 00 00 | 06 01 77 00 00 00 aa", "bb d1 01"});
+      ByteVector reply(200);
+      ReplyLength = 200;
+      EXPECT_EQ(SpecialUnitDataSendReceive(Unit, 0x3E1, 0, 8, request.data(), &ReplyLength, reply.data()),
+                UNIT_E_REPLY_INVALID);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

@@ -133,12 +133,14 @@ TEST_F(GeneralRelay, ATSeriesReplyMustEchoOnEveryConnectionAndEndsAtItsLength) {
   } cases[] = {
       {1, {good}, Success},
       {1, {good + " ff ff"}, Success},
-      {1, {head + "serial 00 00 01", "02 ff ff"}, Success},
+      // A read short of its room brings a whole message: a reply cut short is not made whole by the next.
+      {1, {head + "serial 00 00 01", "02 ff ff"}, UNIT_E_REPLY_INVALID},
+      {1, {"d1 01 00 00", good}, Success},
       {1, {stale, good}, Success},
       {1, {stale}, UNIT_E_LINE_TIMEOUT},
       {1, std::vector<standin::Delivery>(10, stale), UNIT_E_REPLY_INVALID},
       {PerExchange, {stale, good}, Success},
-      {PerExchange, {head + "serial 00 00 01", "02 ff ff"}, Success},
+      {PerExchange, {head + "serial 00 00 01", "02 ff ff"}, UNIT_E_REPLY_INVALID},
       {Stream, {good}, Success},
       {Stream, {good + " d1 01"}, Success},
       {Stream, {stale + " " + good}, Success},
@@ -161,6 +163,41 @@ TEST_F(GeneralRelay, ATSeriesReplyMustEchoOnEveryConnectionAndEndsAtItsLength) {
   Port().AnswerWith({good + " ff ff"});
   EXPECT_EQ(Exchange(), Success);
   EXPECT_EQ(Received, "01 02");
+}
+
+// The HEADER module's header may be of another size. A relayed reply states its length at the header's end, and is read
+// on where one read cannot hold it.
+TEST_F(GeneralRelay, AReplyIsMeasuredByTheHeaderOfTheHeaderModule) {
+  constexpr uint32_t Envelope = 20;
+  const auto served = [](std::string_view route) {
+    return route.starts_with("EtherPlc") || route.starts_with("EtherDirectPlc") || route.starts_with("EtherVEU1") ||
+           route.starts_with("EtherWEU2");
+  };
+  for (const std::string_view route : AllRoutes()) {
+    if (!served(route)) continue;
+    const bool datagrams = route.starts_with("EtherDirectPlc");
+    for (const auto& [type, size] : {std::pair(1u, 2), std::pair(PerExchange, datagrams ? 1900 : 3000)}) {
+      SCOPED_TRACE(testing::Message() << route << ", type " << type << ", " << size << " bytes");
+      Reset();
+      Parameter.ConnectionType = type;
+      Create(route);
+      Header().Serves.EthernetEnvelope = Station().Serves.EthernetEnvelope = Envelope;
+      ASSERT_EQ(Connected(), Success);
+      const std::string data = "ab*" + std::to_string(size);
+      On("14 56 | aa 10 cc").Reply(data);
+      const Result result = Exchange(size + 2);
+      if (result == UNIT_E_NOT_SUPPORTED) continue;
+      EXPECT_EQ(result, Success);
+      // A VF controller's data end in their sum.
+      const std::string sum = route.ends_with("VF") ? Le16(static_cast<uint16_t>(size * 0xAB)) : "";
+      EXPECT_TRUE(Received == ToHex(Hex(data + sum))) << ReplyLength << " bytes delivered";
+
+      // A reply short of its length, in a read that did not fill its room.
+      const std::string head = "d1 01 00 00*" + std::to_string(Envelope - 5) + " 0e 00 | 9c 00 04 00 00 00 | ";
+      Port().AnswerWith({head + "14 56 serial 00 00 01"});
+      EXPECT_EQ(Exchange(size + 2), UNIT_E_REPLY_INVALID);
+    }
+  }
 }
 
 class Slmp : public EthernetTest {

@@ -9,6 +9,9 @@ using CheckedFiles = FilesTest;
 constexpr const char* Parameters = "40 00 ff*5 'DATA..'";
 constexpr const char* ParametersRead = "40 00 04 07 00 00 ff 'DATA..'";
 constexpr const char* ParametersStored = "40 00 04 07 00 80 ff 'DATA..' | 00*3 | 00 00 e0 1f ae 99 60 e6";
+// Head, lengths, count, one step and a footer; the file holds four zeros more before the footer.
+constexpr const char* VnZProgram =
+    "40 00 04 07 00 40 ff*58 | 04 00 aa aa | 06 00 bb*4 | 01 00 00 00 'STEP' 'abc' 05 00";
 
 TEST_F(CheckedFiles, WhatIsStoredAndWhatComesBack) {
   const char* marked = "40 00 04 07 00 00 ff 01";
@@ -78,6 +81,161 @@ TEST_F(CheckedFiles, DamageIsFound) {
       EXPECT_EQ(Read2(0, "A", 2, data), expected) << route << ' ' << ToHex(stored);
     }
     EXPECT_TRUE(Drives().Idle());
+  }
+}
+
+// A part lies within the data as the family's readers see it, and the file ends as if all of that data had been
+// written: with its mark, the CRC, and a footer's length in the trailer.
+TEST_F(CheckedFiles, APartOrAHeaderKeepsTheTrailerRight) {
+  const char* marked = "40 00 04 07 00 00 ff 01";
+  const char* footer = "40 00 04 07 00 40 ff 'b' 'foot' 06 00";
+  constexpr int32_t Header = -1;
+  const struct {
+    const char* Route;
+    const char* Name;
+    uint32_t Type;
+    const char* Written;
+    int32_t Offset;
+    const char* Part;
+    Result Expected = Success;
+  } rows[] = {
+      {TnRoute, "A.VPA", 2, Parameters, 8, "'xy'"},
+      {TnRoute, "A.VPA", 2, Parameters, 11, "'xy'"},
+      {TnRoute, "A.VPA", 2, Parameters, 12, "'xy'", UNIT_E_SIZE},
+      {TnRoute, "A.VPA", 2, Parameters, 13, "'x'", UNIT_E_ADDRESS},
+      {TnRoute, "A.VPA", 2, Parameters, 8, "", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, Parameters, 0, "40 00 04 07 00 00 ff 'D'"},
+      {VnZRoute, "A.VDI", 5, Parameters, 7, "'XY'"},
+      {TnRoute, "A.VPG", 1, marked, 7, "'z'"},
+      {TnRoute, "A.VPA", 2, footer, 12, "05 00"},
+      {TnRoute, "A.VPA", 2, footer, 12, "05 00 00", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, footer, 12, "05 00"},
+      {VnHKRoute, "A.VPA", 2, footer, 9, "'XYZ' 04"},
+      {VnHKRoute, "A.VPA", 2, footer, 13, "00 00", UNIT_E_SIZE},
+      {TnRoute, "A.VPA", 2, Parameters, Header, "40 00 04 07 00 00 ff 'dat'"},
+      {TnRoute, "A.VPA", 2, Parameters, Header, "40 00 04 07 00 00 ff 'DATA..' 00", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, footer, Header, "40 00 04 07 00 40 ff 'B' 'FOOT' 05 00"},
+      {VnZRoute, "A.VDI", 5, Parameters, Header, "40"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(&row - rows);
+    Reset();
+    Start(row.Route);
+    ASSERT_EQ(Write(1, row.Name, row.Type, Hex(row.Written)), Success);
+    ByteVector expected;
+    ASSERT_EQ(Read(1, row.Name, row.Type, expected), Success);
+    Forget();
+
+    const ByteVector part = Hex(row.Part);
+    const Result result = row.Offset == Header
+                              ? CommonHeaderWrite(Unit, 1, row.Name, row.Type, part.size(), part.data())
+                              : FilePartsWrite(Unit, 1, row.Name, row.Type, row.Offset, part.size(), part.data());
+    EXPECT_EQ(result, row.Expected);
+    EXPECT_EQ(SentCodes().find("18 29") == std::string::npos, result != Success);
+    if (result == Success) std::copy(part.begin(), part.end(), expected.begin() + std::max(row.Offset, 0));
+    EXPECT_TRUE(Drives().Idle());
+
+    ByteVector first, second;
+    EXPECT_EQ(Read(1, row.Name, row.Type, first), Success);
+    EXPECT_EQ(Read2(1, row.Name, row.Type, second), Success);
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(second, expected);
+    const ByteVector stored = Drives().Contents(1, row.Name);
+    ASSERT_EQ(Write(1, row.Name, row.Type, expected), Success);
+    EXPECT_EQ(stored, Drives().Contents(1, row.Name));
+  }
+
+  // Nothing is written to a file whose trailer cannot be found.
+  Reset();
+  Start(TnRoute);
+  for (const char* stored : {"40 00 04 07 00 80 ff", "40 00 04 07 00 80 ff 01 | 00 00 00 fe 00*4"}) {
+    Drives().Put(0, "A.VPA", Hex(stored));
+    EXPECT_EQ(FilePartsWrite(Unit, 0, "A", 2, 0, 1, "x"), UNIT_E_REPLY_INVALID);
+    EXPECT_EQ(CommonHeaderWrite(Unit, 0, "A", 2, 1, "x"), UNIT_E_REPLY_INVALID);
+    EXPECT_EQ(SentCodes().find("18 29"), std::string::npos);
+    EXPECT_EQ(Drives().Contents(0, "A.VPA"), Hex(stored));
+    EXPECT_TRUE(Drives().Idle());
+  }
+}
+
+// A write that answers 0 leaves a file that reads, wherever the readers check the trailer. A VF target has a trailer of
+// its own.
+TEST_F(CheckedFiles, OnEveryRouteAFileReadsAfterAPartOrHeaderWrite) {
+  for (const std::string_view route : AllRoutes()) {
+    if (route.ends_with("VF")) continue;
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+    Drives().Put(0, "A.VPA", Hex(ParametersStored));
+    ByteVector data;
+    if (FilePartsWrite(Unit, 0, "A", 2, 8, 2, "xy") == Success) {
+      EXPECT_EQ(Read(0, "A", 2, data), Success);
+      EXPECT_EQ(Read2(0, "A", 2, data), Success);
+    }
+    if (CommonHeaderWrite(Unit, 0, "A", 2, 1, "@") == Success) {
+      EXPECT_EQ(Read(0, "A", 2, data), Success);
+      EXPECT_EQ(Read2(0, "A", 2, data), Success);
+    }
+  }
+}
+
+// Whatever of the part or of the trailer went out is put back after a refusal, a time-out or a cancel, so that the file
+// reads as it did; only the stamp and the close come after both.
+TEST_F(CheckedFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
+  const ByteVector written = Hex("40 00 04 07 00 40 ff 'b' 'foot' 06 00"), program = Hex(VnZProgram);
+  const std::string read = "18 11, 18 10, 18 27, 18 28, 18 28, ";
+  const struct {
+    const char* Route;
+    uint32_t Type;
+    int32_t Offset;  // -1: the header
+    const char* Part;
+    std::string Codes;
+  } rows[] = {
+      {TnRoute, 2, 8, "'xy'", read + "18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+      {VnHKRoute, 2, 12, "05 00", read + "18 2a, 18 27, 18 29, 18 26, 18 2a"},
+      {VnZRoute, 2, -1, "40 00 04 07 00 40 'B'", read + "18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+      {VnZRoute, 1, 66, "'Z'", read + "18 28, 18 28, 18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+  };
+  enum Fault { Refusal, Silence, Cancel };
+  for (const auto& row : rows) {
+    Reset();
+    Start(row.Route);
+    const ByteVector part = Hex(row.Part);
+    const auto write = [&] {
+      return row.Offset < 0 ? CommonHeaderWrite(Unit, 0, "A", row.Type, part.size(), part.data())
+                            : FilePartsWrite(Unit, 0, "A", row.Type, row.Offset, part.size(), part.data());
+    };
+    const char* name = row.Type == FILE_TYPE_VPG ? "A.VPG" : "A.VPA";
+    ASSERT_EQ(row.Type == FILE_TYPE_VPG ? ProgramWrite(Unit, 0, "A", program.size(), program.data(), 0, -1, 1)
+                                        : Write(0, "A", row.Type, written),
+              Success);
+    const ByteVector before = Drives().Contents(0, name);
+    Forget();
+    ASSERT_EQ(write(), Success);
+    ASSERT_EQ(SentCodes(), row.Codes);
+    const ByteVector after = Drives().Contents(0, name);
+
+    const size_t requests = row.Codes.size() / 7 + 1, stamp = row.Codes.rfind("18 26") / 7 + 1;
+    for (size_t n = 1; n <= requests; ++n) {
+      for (const Fault fault : {Refusal, Silence, Cancel}) {
+        SCOPED_TRACE(testing::Message() << row.Route << ", fault " << fault << " at request " << n);
+        Drives() = {};
+        Drives().Put(0, name, before);
+        Forget();
+        if (fault == Refusal) At(n).EndCode(0x4100);
+        if (fault == Silence) At(n).Silence();
+        if (fault == Cancel) CancelAt(n);
+        EXPECT_EQ(write(), fault == Refusal   ? MainEnd(0x4100)
+                           : fault == Silence ? UNIT_E_LINE_TIMEOUT
+                                              : UNIT_E_CANCELLED);
+        RequestCancel(Unit, 0);
+        EXPECT_EQ(Drives().Contents(0, name), n < stamp ? before : after);
+        if (n < requests) {
+          EXPECT_EQ(Drives().Find(0, name)->Date, standin::StoredFile::OldDate);
+        }
+        EXPECT_EQ(Drives().Idle(), fault == Cancel || row.Codes.substr(7 * (n - 1), 5) != "18 2a");
+      }
+    }
   }
 }
 
@@ -176,6 +334,39 @@ TEST_F(CheckedFiles, TheCrcOfAVnZProgramLeavesOutItsSteps) {
   const ByteVector cut = Hex("40 00 04 07 00 00 ff*58 | 00 01 aa aa");
   EXPECT_EQ(ProgramWrite(Unit, 1, "C", cut.size(), cut.data(), 0, -1, 0), UNIT_E_SIZE);
   EXPECT_EQ(Drives().Find(1, "C.VPG"), nullptr);
+}
+
+// Its part writes keep that CRC, which does not move with the steps. What the CRC covers stays where it is.
+TEST_F(CheckedFiles, APartOfAVnZProgramKeepsItsOwnCrc) {
+  const ByteVector program = Hex(VnZProgram);
+  constexpr int32_t Header = -1, Moved = -1;
+  const struct {
+    int32_t Offset;  // in the file, where the footer lies 4 bytes further on
+    int32_t InProgram;
+    const char* Part;
+  } rows[] = {
+      {78, 78, "'Z'"},  {66, 66, "'Z'"},   {70, 70, "'Z'"},   {86, 82, "'xyz'"}, {Header, 0, "40 00 04 07 00 40 'hd'"},
+      {0, Moved, "41"}, {64, Moved, "05"}, {68, Moved, "07"}, {89, Moved, "06"}, {Header, Moved, "40 00 04 07 00 00"},
+  };
+  Start(VnZRoute);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(&row - rows);
+    ASSERT_EQ(ProgramWrite(Unit, 1, "A", program.size(), program.data(), 0, -1, 1), Success);
+    const ByteVector part = Hex(row.Part);
+    const Result result = row.Offset == Header
+                              ? CommonHeaderWrite(Unit, 1, "A", FILE_TYPE_VPG, part.size(), part.data())
+                              : FilePartsWrite(Unit, 1, "A", FILE_TYPE_VPG, row.Offset, part.size(), part.data());
+    EXPECT_EQ(result, row.InProgram == Moved ? UNIT_E_SIZE : Success);
+    ByteVector expected = program;
+    if (result == Success) std::copy(part.begin(), part.end(), expected.begin() + row.InProgram);
+
+    ByteVector read(program.size());
+    uint32_t size = 0;
+    EXPECT_EQ(ProgramRead(Unit, 1, "A", &size, read.data(), 0, -1), Success);
+    EXPECT_EQ(read, expected);
+    ASSERT_EQ(ProgramWrite(Unit, 1, "B", expected.size(), expected.data(), 0, -1, 1), Success);
+    EXPECT_EQ(Drives().Contents(1, "A.VPG"), Drives().Contents(1, "B.VPG"));
+  }
 }
 
 }  // namespace

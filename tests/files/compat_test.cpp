@@ -114,5 +114,77 @@ TEST_F(CompatFiles, TheDrivesKeywordFollowsOnlyARegistrationThatSucceeded) {
   EXPECT_EQ(DriveArrange(Unit, 1), Success);
 }
 
+TEST_F(CompatFiles, ALockOrACreationWithoutItsOwnAnswerIsUndone) {
+  // The controller takes the request, and its reply does not come back as it went.
+  const struct {
+    const char* Damage;
+    std::function<void(ByteVector&)> Apply;
+  } damages[] = {
+      {"lost", [](ByteVector& frame) { frame.clear(); }},
+      {"cut short", [](ByteVector& frame) { frame.resize(frame.size() / 2); }},
+      {"of another request", [](ByteVector& frame) { frame[23] ^= 1; }},  // its serial number
+  };
+  const ByteVector data = SomeBytes(1000);
+  const auto write = [&](const char* name) {
+    return [=](ZtUnit* unit) { return FileWrite(unit, 0, name, FILE_TYPE_VPG, data.size(), data.data()); };
+  };
+  const auto copy = [](ZtUnit* unit) { return FileCopy(unit, 0, "SHORT", 0, "NEW", FILE_TYPE_VPG); };
+  const std::string lock = "08 08 | 01 00 ...", create = "12 02 ...";
+  const struct {
+    const char* Operation;
+    std::string Request;
+    uint32_t Which;  // of those requests
+    std::function<Result(ZtUnit*)> Run;
+  } operations[] = {
+      {"read", lock, 1,
+       [](ZtUnit* unit) {
+         ByteVector buffer(3000);
+         uint32_t size = buffer.size();
+         return FileRead(unit, 0, "LONG", FILE_TYPE_VPG, &size, buffer.data());
+       }},
+      {"write over", lock, 1, write("LONG")},
+      {"write new", lock, 1, write("NEW")},
+      {"write new", create, 1, write("NEW")},
+      {"part write", lock, 1,
+       [&](ZtUnit* unit) { return FilePartsWrite(unit, 0, "LONG", FILE_TYPE_VPG, 10, 100, data.data()); }},
+      {"resize", lock, 1, [](ZtUnit* unit) { return FileInformationChange3(unit, 0, "LONG", FILE_TYPE_VPG, 5); }},
+      {"copy to new", create, 1, copy},
+      {"copy to new", lock, 1, copy},
+      {"copy to new", lock, 2, copy},  // the source's
+  };
+  for (const auto& operation : operations) {
+    for (const auto& damage : damages) {
+      SCOPED_TRACE(std::string(operation.Operation) + ", " + operation.Request + ", " + damage.Damage);
+      Reset();
+      Start(CompatRoute);
+      Drives().Put(0, "SHORT.VPG", SomeBytes(500));
+      Drives().Put(0, "LONG.VPG", SomeBytes(3000));
+      uint32_t seen = 0;
+      bool damaging = false;
+      On(operation.Request).Run([&] { damaging = ++seen == operation.Which; });
+      Port().Tamper = [&](ByteVector& frame) {
+        if (std::exchange(damaging, false)) damage.Apply(frame);
+      };
+      const Result result = operation.Run(Unit);
+      EXPECT_EQ(result, UNIT_E_LINE_TIMEOUT);
+      EXPECT_TRUE(Drives().Locks.empty());
+      EXPECT_EQ(Drives().Find(0, "NEW.VPG"), nullptr);
+      EXPECT_EQ(Drives().Contents(0, "LONG.VPG"), SomeBytes(3000));
+    }
+  }
+
+  // A refusal is an answer of its own: there is no lock to give back.
+  Reset();
+  Start(CompatRoute);
+  Drives().Put(0, "LONG.VPG", SomeBytes(3000));
+  On(lock).EndCode(0x4100);
+  EXPECT_EQ(operations[0].Run(Unit), CompatEnd(0x4100));
+  EXPECT_EQ(SentCodes(), "02 03, 08 08");
+  // Nor when the lock never went out.
+  Header().Calls.Fail("HeaderSizeGet", 0x01804999, 2);
+  EXPECT_EQ(operations[0].Run(Unit), 0x01804999u);
+  EXPECT_EQ(SentCodes(), "02 03");
+}
+
 }  // namespace
 }  // namespace ztunit::test

@@ -63,12 +63,17 @@ class FileFailures : public FilesTest {
         if (fault == Fault::Silence) At(n).Silence();
         if (fault == Fault::Cancel) CancelAt(n);
         const Result result = sequence.Run(Unit);
+        const std::string sent = SentCodes();
+        following_ = sent.size() > at ? sent.substr(at) : "";
         SCOPED_TRACE(::testing::Message() << sequence.Name << " on " << sequence.Route << ", fault " << int(fault)
-                                          << " at request " << n << ": " << SentCodes());
+                                          << " at request " << n << ": " << sent);
         check(fault, codes.substr(at, 5), at + 5 == codes.size(), result);
       }
     }
   }
+
+  // The codes of the last failed run from the failed request on.
+  std::string following_;
 
   static Result ResultOf(Fault fault, Result refusal) {
     return fault == Fault::EndCode ? refusal : fault == Fault::Silence ? UNIT_E_LINE_TIMEOUT : UNIT_E_CANCELLED;
@@ -93,7 +98,8 @@ TEST_F(FileFailures, TheMainLayerClosesDeletesAndRestamps) {
        "18 11, 18 10, 18 11, 18 10, 18 2d, 18 27, 18 11, 18 10, 18 29, 18 29, 18 26, 18 2a"},
       {"write shorter in RUN", MainRoute, Writing("LONG", RunFileWrite),
        "18 11, 18 10, 18 11, 18 10, 18 27, 18 11, 18 10, 18 29, 18 29, 18 2a, 18 2d, 18 27, 18 26, 18 2a"},
-      {"part", TnRoute, PartWrite, "18 27, 18 11, 18 10, 18 29, 18 29, 18 26, 18 2a"},
+      {"part", TnRoute, PartWrite, "18 11, 18 10, 18 27, 18 28, 18 2a, 18 27, 18 29, 18 29, 18 26, 18 2a"},
+      {"part", MainRoute, PartWrite, "18 27, 18 11, 18 10, 18 29, 18 29, 18 26, 18 2a"},
       {"header", MainRoute, HeaderWrite, "18 11, 18 10, 18 27, 18 29, 18 26, 18 2a"},
       {"resize", MainRoute, Resize, "18 27, 18 2c, 18 2a"},
       {"read", MainRoute, Reading(FileRead), "18 11, 18 10, 18 27, 18 28, 18 28, 18 2a"},
@@ -118,6 +124,10 @@ TEST_F(FileFailures, TheMainLayerClosesDeletesAndRestamps) {
 
       const bool closeLost = code == "18 2a" && fault != Fault::Cancel;
       EXPECT_EQ(Drives().Idle(), !closeLost);
+      // Nothing but its own stamp changes a VF file's date, so only a failed stamp calls for the former one.
+      if (sequence.Route == std::string_view(VFRoute)) {
+        EXPECT_EQ(following_.find("18 26") != std::string::npos, code == "18 26");
+      }
       if (last) return;
       EXPECT_EQ(Drives().Find(0, "SHORT.VPG")->Date, standin::StoredFile::OldDate);
       EXPECT_EQ(Drives().Find(0, "LONG.VPG")->Date, standin::StoredFile::OldDate);

@@ -318,6 +318,49 @@ TEST_F(PairWrites, WhicheverRequestFailsItsHalfIsNamedAndNothingStaysOpen) {
 
 // A change that needed an enlarged file, made in one system and refused by the other. Only a system without the change
 // has its file and stamp put back: the one that has it needs the room.
+TEST_F(PairWrites, AnEnlargementIsGivenBackWhereItWasTakenWhenTheSecondTryCannotBegin) {
+  int opens = 0;
+  const auto cancel = [this] { RequestCancel(Unit, 1); };
+  const auto cancelAtOpen = [&](int n) {
+    On("18 27 | 00*4 00 01 00 00" + Counted).Run([&, n] {
+      if (++opens == n) cancel();
+    });
+  };
+  const struct {
+    const char* Name;
+    std::function<void()> Script;
+    Result Expected;
+    const char* Undone;
+  } cases[] = {
+      {"the second system refuses to grow", [&] { Expect("18 2d ..."), Expect("18 2d ...").EndCode(0x4100); },
+       MainEnd(0x4100), "18 10 other, 18 2d other"},
+      {"a cancel comes as the second system grows", [&] { Expect("18 2d ..."), Expect("18 2d ...").Run(cancel); },
+       UNIT_E_CANCELLED, "18 10 other, 18 10 own, 18 2d other, 18 2d own"},
+      {"a cancel comes as the first file is opened again", [&] { cancelAtOpen(3); }, UNIT_E_CANCELLED,
+       "18 10 other, 18 10 own, 18 2d other, 18 2d own"},
+      {"a cancel comes as the second file is opened again", [&] { cancelAtOpen(4); }, UNIT_E_CANCELLED,
+       "18 10 other, 18 10 own, 18 2d other, 18 2d own"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Name);
+    Reset();
+    StartPair("EtherPlcTnToVnKR", 0);
+    opens = 0;
+    const ByteVector former = Main().Data;
+    row.Script();
+    EXPECT_EQ(Change(3, 1, 3), row.Expected);
+    const std::string turns = Turns("18 ");
+    EXPECT_TRUE(turns.ends_with(std::string(row.Undone) + ", 18 26 other, 18 26 own")) << turns;
+    for (standin::Controller* system : {&Other, &Plc()}) {
+      EXPECT_EQ(system->Drives.Contents(0, "MAIN.VPG"), former);
+      EXPECT_EQ(system->Drives.Find(0, "MAIN.VPG")->Date, StoredFile::OldDate);
+      EXPECT_TRUE(system->Drives.Idle());
+    }
+    EXPECT_EQ(TakeFaults(), Lines());
+    RequestCancel(Unit, 0);
+  }
+}
+
 TEST_F(PairWrites, AChangeRefusedAfterTheEnlargementIsUndoneOnlyWhereItDidNotTakeEffect) {
   const Words signals{0x1234};
   const struct {

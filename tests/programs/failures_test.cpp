@@ -13,6 +13,7 @@ struct Stretch {
   const char* Codes;
   const char* AfterRefusal;
   const char* AfterLineFault = AfterRefusal;
+  bool Withdraws = false;  // a change that has begun, which a failure then leaves begun
 };
 
 // In place of what follows: the sequence goes on and succeeds.
@@ -76,11 +77,15 @@ class ProgramFailures : public ProgramsTest {
     if (fault == Fault::Silence) At(n).Silence();
     if (fault == Fault::Cancel) CancelAt(n);
     const Result result = sequence.Run();
+    // A change that has begun is withdrawn. The compatible layer has no way to do that.
+    if (sequence.Route != CompatRoute && !(stretch.Withdraws && fault != Fault::Cancel)) {
+      EXPECT_EQ(Plc().Programs.Changing, 0);
+    }
 
     if (fault == Fault::Cancel) {
-      // Closes and deletes go through a cancel. But the boot list is closed only after a refusal.
+      // Closes and deletes go through a cancel.
       EXPECT_EQ(result, UNIT_E_CANCELLED);
-      EXPECT_TRUE(Drives().Idle() || (code == 0x1828 && *stretch.AfterLineFault == 0));
+      EXPECT_TRUE(Drives().Idle());
       EXPECT_EQ(Drives().Find(0, "MAIN.$$$"), nullptr);
       return;
     }
@@ -125,15 +130,17 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
        {{"1811 1810", ""},
         {"0101", GoesOn, ""},
         {"1827", ""},
-        {"1701 0b03 0b03 1702", "1826 182a", "182a"},
+        {"1701", "1826 182a", "182a"},
+        {"0b03 0b03 1702", "1701 1826 182a", "1701 182a"},
         {"1826", GoesOn},
-        {"1701", "182a"},
+        {"1701", "182a", "182a", true},
         {"182a 1810 182d", ""},
         {"1827", "1810 182d 1826"},
-        {"1701 0b03 0b03 1702", "1810 182d 1826 182a", "182a"},
+        {"1701", "1810 182d 1826 182a", "182a"},
+        {"0b03 0b03 1702", "1701 1810 182d 1826 182a", "1701 182a"},
         {"1826", "182a"},
         {"182a 0401 1827", ""},
-        {"1828 1828", "182a", ""},
+        {"1828 1828", "182a"},
         {"182a 0401 1827", ""},
         {"182c", "182a"},
         {"182a 1824", ""}}},
@@ -146,9 +153,23 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
         {"1827", ""},
         {"1828 1828 1828 1828", "182a"},
         {"182a 1827", ""},
-        {"1711 1827", "1826 182a", "182a"},
-        {"1829", "182a 1826 182a", "182a 182a"},
-        {"182a 1712", "1826 182a", "182a"},
+        {"1711", "1826 182a", "182a"},
+        {"1827", "1711 1826 182a", "1711 182a"},
+        {"1829", "182a 1711 1826 182a", "182a 1711 182a"},
+        {"182a 1712", "1711 1826 182a", "1711 182a"},
+        {"1826", "182a"},
+        {"182a", ""}}},
+      {"blocks through a T route",
+       TnRoute,
+       40,
+       [&] { return ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 1, 1, 0); },
+       {{"0401 1811 1810", ""},
+        {"0101", GoesOn, ""},
+        {"1827", ""},
+        {"1828 1828 1828 1828", "182a"},
+        {"182a 1827", ""},
+        {"1711", "1826 182a", "182a"},
+        {"0b03 1712", "1711 1826 182a", "1711 182a"},
         {"1826", "182a"},
         {"182a", ""}}},
       {"scattered changes",
@@ -198,7 +219,11 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
        [&] {
          return SfcProgramRunWrite(Unit, 0, "MAIN", 0, Old.data(), {1, 7, 0, 5}, 0, New.data(), 2, 0, 0);
        },
-       {{"1811 1810 1827", ""}, {"020c 1701 0b03 1702 1826", "1826 182a"}, {"182a", ""}}},
+       {{"1811 1810 1827", ""},
+        {"020c 1701", "1826 182a"},
+        {"0b03 1702", "1701 1826 182a"},
+        {"1826", "1826 182a"},
+        {"182a", ""}}},
       {"an SFC block",
        TnRoute,
        40,
@@ -216,11 +241,40 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
       {"a new whole program", MainRoute, 40, stopped("OTHER"), created},
       {"a whole program through a T route", TnRoute, 40, stopped("MAIN"), over},
       {"a new whole program through a T route", TnRoute, 40, stopped("OTHER"), created},
+      {"a VF change",
+       VFRoute,
+       40,
+       [&] {
+         return ProgramRunWriteVF(Unit, 0, "MAIN", Old.data(), 10, 1, New.data(), 2, 0, 0, 0, 1, 1, 0, nullptr, 0,
+                                  program.data(), program.size());
+       },
+       {{"1811 1810 1827", ""},
+        {"1811 1810", "182a"},
+        {"1701", "1826 182a", "182a"},
+        {"0b03 0b03 0b03 1702", "1701 1826 182a", "1701 182a"},
+        {"1826", "182a"},
+        {"182a", ""}}},
+      {"VF blocks",
+       VFRoute,
+       40,
+       [&] {
+         return ProgramBlockRunWriteVF(Unit, 0, "MAIN", 1, Blocks, 1, 1, 0, nullptr, 0, program.data(), program.size());
+       },
+       {{"0401 1811 1810 1827", ""},
+        {"1828 1828 1828 1828", "182a"},
+        {"182a 1827", ""},
+        {"1811 1810", "182a"},
+        {"1711", "1826 182a", "182a"},
+        {"1827", "1711 1826 182a", "1711 182a"},
+        {"1829", "182a 1711 1826 182a", "182a 1711 182a"},
+        {"182a 1712", "1711 1826 182a", "1711 182a"},
+        {"1826", "182a"},
+        {"182a", ""}}},
       {"a whole VF program",
        VFRoute,
        40,
        stopped("MAIN"),
-       {{"1827", ""}, {"1811 1810", "182a"}, {"1829 182c 1826", "1826 182a"}, {"182a", "1826"}}},
+       {{"1827", ""}, {"1811 1810", "182a"}, {"1829 182c", "182a"}, {"1826", "1826 182a"}, {"182a", "1826"}}},
       {"a new whole VF program",
        VFRoute,
        40,
@@ -240,7 +294,7 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
        CompatRoute,
        40,
        [&] { return ProgramRunWrite(Unit, 0, "MAIN", Old.data(), 10, 1, New.data(), 2, 0, 0); },
-       {{"0203 0808", ""}, {"0206 0206 0206 0206 1701 0b03 0b03 1702 1204", "0808"}, {"0808", ""}}},
+       {{"0203", ""}, {"0808", "", "0808"}, {"0206 0206 0206 0206 1701 0b03 0b03 1702 1204", "0808"}, {"0808", ""}}},
   };
   for (const Sequence& sequence : sequences) {
     Reset();

@@ -45,6 +45,8 @@ TEST_F(RunWrites, BadArgumentsSendNothing) {
 TEST_F(RunWrites, AChangeThatDoesNotFitIsTriedAgainInAnEnlargedFile) {
   StartWithProgram(MainRoute, 0);
   EXPECT_EQ(Change(1), MainEnd(0x408A));
+  EXPECT_EQ(SentOf({"17 01"}), Like("17 01" + Begin, "17 01" + Withdraw));
+  EXPECT_EQ(Plc().Programs.Changing, 0);
   EXPECT_EQ(Change(3, 1, -1), UNIT_E_SIZE);
   EXPECT_EQ(Main().Data, ProgramImage(Steps));
   EXPECT_TRUE(Drives().Idle());
@@ -65,6 +67,68 @@ TEST_F(RunWrites, BlocksThatDoNotFitAreWithdrawnBeforeTheSecondTry) {
   EXPECT_EQ(ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 3, 1, 3), Success);
   EXPECT_EQ(SentOf({"17", "18 2d"}), Like("17 11" + Begin, "17 12 ...", "17 11" + Withdraw,
                                           "18 2d | 00*6" + Le32(2530) + Counted, "17 11" + Begin, "17 12 ..."));
+}
+
+TEST_F(RunWrites, AnEnlargementIsGivenBackWhenACancelCutsTheSecondTryShort) {
+  // The cancel comes as the controller enlarges the file, as it opens the enlarged one, or as it refuses the second
+  // try, whose refusal then stands.
+  enum { Growing, Opening, Refusing };
+  const std::string open = "18 27 | 00*4 00 01 00 00" + Counted + "...";
+  for (const char* route : {MainRoute, TnRoute, "EtherPlcTnToVnHK"}) {
+    for (const bool blocks : {false, true}) {
+      for (const int when : {Growing, Opening, Refusing}) {
+        SCOPED_TRACE(testing::Message() << route << ", blocks " << blocks << ", case " << when);
+        Reset();
+        StartWithProgram(route, 0);
+        const size_t size = Main().Data.size();
+        const auto cancel = [this] { RequestCancel(Unit, 1); };
+        const std::string commit = blocks ? "17 12 ..." : "17 02 ...";
+        Rule& first = Expect(commit);
+        if (blocks) first.EndCode(0x408A);
+        int opens = 0;
+        if (when == Growing) Expect("18 2d ...").Run(cancel);
+        if (when == Opening) {
+          On(open).Run([&] {
+            if (++opens == 2) cancel();
+          });
+        }
+        if (when == Refusing) Expect(commit).EndCode(0x4100).Run(cancel);
+        EXPECT_EQ(blocks ? ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 3, 1, 5) : Change(3, 1, 5),
+                  when == Refusing ? MainEnd(0x4100) : UNIT_E_CANCELLED);
+        EXPECT_EQ(SentOf({"18 2d"}),
+                  Like("18 2d | 00*6" + Le32(size + 20) + Counted, "18 2d | 00*6" + Le32(size) + Counted));
+        EXPECT_EQ(Main().Data.size(), size);
+        EXPECT_EQ(Main().Date, StoredFile::OldDate);
+        EXPECT_EQ(Plc().Programs.Changing, 0);
+        EXPECT_TRUE(Drives().Idle());
+        EXPECT_EQ(TakeFaults(), Lines());
+      }
+    }
+  }
+}
+
+TEST_F(RunWrites, AnSfcBlockGivesBackAnEnlargementThatACancelCutsShort) {
+  // The cancel comes as the controller enlarges the file, or as it refuses the second try.
+  Supports(0, 0, 4);
+  for (const bool growing : {true, false}) {
+    SCOPED_TRACE(growing ? "growing" : "refusing");
+    StartWithProgram(TnRoute, 0);
+    const size_t size = Main().Data.size();
+    const auto cancel = [this] { RequestCancel(Unit, 1); };
+    Expect("17 21 ...").EndCode(0x408A);
+    if (growing) Expect("18 2d ...").Run(cancel);
+    if (!growing) Expect("17 21 ...").EndCode(0x4100).Run(cancel);
+    uint32_t detail = 0;
+    EXPECT_EQ(SfcBlockRunWrite(Unit, 0, "MAIN", 7, 0, {}, 0, New.data(), 1, 3, 3, &detail),
+              growing ? UNIT_E_CANCELLED : MainEnd(0x4100));
+    EXPECT_EQ(SentOf({"18 2d"}),
+              Like("18 2d | 00*6" + Le32(size + 12) + Counted, "18 2d | 00*6" + Le32(size) + Counted));
+    EXPECT_EQ(Main().Data.size(), size);
+    EXPECT_EQ(Main().Date, StoredFile::OldDate);
+    EXPECT_TRUE(Drives().Idle());
+    EXPECT_EQ(TakeFaults(), Lines());
+    RequestCancel(Unit, 0);
+  }
 }
 
 TEST_F(RunWrites, TheBootDriveGetsACopyOrIsWrittenAnew) {

@@ -108,6 +108,40 @@ TEST_F(VFRunWrites, AFailedSecondTryGivesTheFileItsOldSizeAndCrcBack) {
   }
 }
 
+TEST_F(VFRunWrites, AnEnlargementIsGivenBackWhenACancelCutsTheSecondTryShort) {
+  // The cancel comes as the controller enlarges the file, or as it opens the enlarged one.
+  bool duringOpen = false;
+  int opens = 0;
+  const auto cancel = [this] { RequestCancel(Unit, 1); };
+  On("18 27 | 00*4 00 01 00 00" + Counted).Run([&] {
+    if (duringOpen && ++opens == 2) cancel();
+  });
+  for (const bool blocks : {false, true}) {
+    for (const bool open : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "blocks " << blocks << ", during the open " << open);
+      duringOpen = open;
+      opens = 0;
+      ProgramPut(40);
+      const uint32_t size = FileSize + 12;
+      Expect(std::string(blocks ? "17 12" : "17 02") + " ...").EndCode(0x408A);
+      Expect("18 35 | 00*6" + Le32(size) + Counted + CrcOf(Unchanged, size)).Run([&] {
+        Main().Data.resize(size);
+        if (!open) cancel();
+      });
+      Expect("18 35 | 00*6" + Le32(FileSize) + Counted + "c0 c1 c2 c3").Run([this] { Main().Data.resize(FileSize); });
+      const Result result = blocks ? ProgramBlockRunWriteVF(Unit, 0, "MAIN", 1, Blocks, 3, 1, 3, Unchanged.data(),
+                                                            Unchanged.size(), Changed.data(), Changed.size())
+                                   : Change(3, 3);
+      EXPECT_EQ(result, UNIT_E_CANCELLED);
+      EXPECT_EQ(Main().Data.size(), FileSize);
+      EXPECT_EQ(Main().Date, StoredFile::OldDate);
+      EXPECT_TRUE(Drives().Idle());
+      EXPECT_EQ(TakeFaults(), Lines());
+      RequestCancel(Unit, 0);
+    }
+  }
+}
+
 TEST_F(VFRunWrites, TheRandomFormLearnsItsCrcBeforeItBegins) {
   Expect("18 11 ...");
   Expect("18 11 ...").EndCode(0x4100);

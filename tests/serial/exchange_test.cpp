@@ -134,6 +134,36 @@ TEST_F(SerialExchange, WaitsBeforeItTriesAgain) {
   EXPECT_EQ(Clock.Sleeps, Sleeps{300});
 }
 
+// Three tries take two waits, whether the controller is busy or its replies are broken.
+TEST_F(SerialExchange, TheRequestWaitsOnlyBetweenItsTries) {
+  const auto tries = [this] { return std::ranges::count(Commands(), 0x0401, &Command::Code); };
+  for (const char* route : {"SerialPlcTn", "SerialPlcTnToVF", "SerialTSU1TnToVF", "SerialYHmiTnToVF"}) {
+    SCOPED_TRACE(route);
+    const auto begin = [&] {
+      Reset();
+      // The relay's recovery opens the PORT module again with the host's record.
+      Parameter.BufferSize = 4096;
+      Start(route);
+    };
+    begin();
+    On("04 01 | ...").EndCode(0x4245);
+    EXPECT_EQ(Read(), MainEnd(0x4245));
+    EXPECT_EQ(std::ranges::count(Clock.Sleeps, 50), 2);
+    EXPECT_EQ(tries(), 3);
+
+    begin();
+    WaitingCountWrite(Unit, 300);
+    bool broken = false;
+    On("04 01 | ...").Run([&] { broken = true; });
+    Port().Tamper = [&](ByteVector& frame) {
+      if (std::exchange(broken, false)) frame = Hex("ff ff");
+    };
+    EXPECT_EQ(Read(), UNIT_E_REPLY_INVALID);
+    EXPECT_EQ(std::ranges::count(Clock.Sleeps, 300), 2);
+    EXPECT_EQ(tries(), 3);
+  }
+}
+
 TEST_F(SerialExchange, ARawExchangeWaitsOnlyBetweenItsTries) {
   const struct {
     std::vector<standin::Delivery> Wires;  // one for each try

@@ -46,7 +46,7 @@ class BackwardRun {
   // Moves back by a piece, and answers the piece's length in the device's own unit.
   uint32_t StepBack(uint32_t words) {
     BatchDeviceDescriptor& position = run_.Descriptor;
-    const uint32_t points = PointsIn(words);
+    const auto points = static_cast<uint32_t>(PointsIn(words));
     unusedBits_ = 0;
     if (HasSplitAddress(position) && position.DeviceCode != device_code::LinearWords) {
       SplitNumberSet(position, SplitNumberGet(position) - points);
@@ -58,34 +58,49 @@ class BackwardRun {
 
   const BatchDeviceDescriptor& Position() const { return run_.Descriptor; }
 
+  // Whether a converted run of `words` words ends within the numbers of its address.
+  static Result EndCheck(const DeviceRun& run, uint32_t words) {
+    BackwardRun probe;
+    probe.run_ = run;
+    probe.words_ = words;
+    return probe.MoveToEnd();
+  }
+
  private:
   bool FourWordPoints() const { return HasFourWordPoints(run_.Descriptor, run_.Kind); }
 
-  uint32_t PointsIn(uint32_t words) const {
+  uint64_t PointsIn(uint32_t words) const {
     if (run_.Descriptor.DeviceCode == device_code::LinearWords) return words;
-    if (run_.Kind == DEVICE_KIND_BIT) return words * BitsPerWord - unusedBits_;
+    if (run_.Kind == DEVICE_KIND_BIT) return uint64_t{words} * BitsPerWord - unusedBits_;
     return FourWordPoints() ? DivideUp(words, WordsPerFourWordPoint) : words;
   }
 
+  // The end is one past the run's last point, 2^32 at most: the pieces move back from it in 32 bits.
   Result MoveToEnd() {
     BatchDeviceDescriptor& position = run_.Descriptor;
-    const uint32_t points = PointsIn(words_);
+    const uint64_t points = PointsIn(words_);
     const bool wordAddressed = position.DeviceCode != device_code::FourWordPoints;
-    if (position.DeviceCode == device_code::LinearWords) {
-      position.Address += points;
-    } else if (run_.Kind != DEVICE_KIND_BIT && run_.Kind != DEVICE_KIND_WORD) {
-      return UNIT_E_DEVICE_KIND;
-    } else if (wordAddressed && HasSplitAddress(position)) {
-      SplitNumberSet(position, run_.Number + points);
+    if (position.DeviceCode == device_code::LinearWords) return LongMove(points);
+    if (run_.Kind != DEVICE_KIND_BIT && run_.Kind != DEVICE_KIND_WORD) return UNIT_E_DEVICE_KIND;
+    if (wordAddressed && HasSplitAddress(position)) {
+      if (!RunFits(run_.Number, points, SplitAddressNumbers)) return UNIT_E_SIZE;
+      SplitNumberSet(position, static_cast<uint32_t>(run_.Number + points));
     } else if (run_.Kind == DEVICE_KIND_BIT) {
-      position.Address += points;
+      return LongMove(points);
     } else if (run_.Number + points > LastShortAddress) {
       // Four-word points too: the pieces move back from here in 32 bits, so each starts at its own point.
       position.DeviceCode2 = position.DeviceCode;
-      position.Address += points;
+      return LongMove(points);
     } else {
-      ShortNumberAdd(position, points);
+      ShortNumberAdd(position, static_cast<uint32_t>(points));
     }
+    return Success;
+  }
+
+  // Moves the whole address on. A run past its last number would go on from the first one.
+  Result LongMove(uint64_t points) {
+    if (!RunFits(run_.Descriptor.Address, points, LongAddressNumbers)) return UNIT_E_SIZE;
+    run_.Descriptor.Address += static_cast<uint32_t>(points);
     return Success;
   }
 
@@ -106,7 +121,7 @@ Result RunTransfer(CompatUnit& unit, const ZtString* name, int32_t count, int32_
   });
 }
 
-// Converts every name before anything is sent, and adds up the bytes and the requests.
+// Converts every name and checks every run before anything is sent, and adds up the bytes and the requests.
 Result EntriesCheck(CompatUnit& unit, int32_t count, const DeviceMemoryEntry* entries, uint32_t& size) {
   if (count < 1) return UNIT_E_SIZE;
   size = 0;
@@ -116,6 +131,7 @@ Result EntriesCheck(CompatUnit& unit, int32_t count, const DeviceMemoryEntry* en
     ZT_TRY(DeviceConvertCall(unit, &entry.Name, &points, run));
     if (run.Kind == DEVICE_KIND_DWORD) return UNIT_E_DEVICE_KIND;
     if (!InRange(entry.Count, 0, (UINT32_MAX - size) / 2)) return UNIT_E_SIZE;
+    ZT_TRY(BackwardRun::EndCheck(run, entry.Count));
     size += 2 * static_cast<uint32_t>(entry.Count);
     unit.Status.ProgressTotal += RunRequests(unit, run, entry.Count);
   }

@@ -10,6 +10,12 @@ constexpr uint32_t BitsPerWord = 16;
 // A device number above this needs the long form of the address.
 constexpr uint32_t LastShortAddress = 0xFFFF;
 
+// The numbers that an address reaches: all 32 bits of the long form, 20 bits of the split one.
+constexpr uint64_t LongAddressNumbers = uint64_t{1} << 32;
+constexpr uint64_t SplitAddressNumbers = uint64_t{1} << 20;
+
+constexpr bool RunFits(uint32_t first, uint64_t points, uint64_t numbers) { return first + points <= numbers; }
+
 // A point of this device is four words, and its address counts points.
 constexpr uint32_t WordsPerFourWordPoint = 4;
 

@@ -34,12 +34,22 @@ struct Block {
     return std::min(Words.size(), points * WordsPerFourWordPoint);
   }
 
+  // Whether the block ends within the numbers of its address. Its parts move on in 32 bits.
+  bool Fits() const {
+    const uint64_t words = Words.size();
+    const uint64_t points = FourWordPoints ? (words + WordsPerFourWordPoint - 1) / WordsPerFourWordPoint
+                            : WordDevice   ? words
+                                           : words * BitsPerWord;
+    return SplitAddressed() ? RunFits(SplitNumberGet(First), points, SplitAddressNumbers)
+                            : RunFits(First.Address, points, LongAddressNumbers);
+  }
+
   // Splits off the first words and moves on behind them.
   Block Take(size_t count) {
     const Block part{First, WordDevice, FourWordPoints, Words.first(count)};
     Words = Words.subspan(count);
     const size_t points = FourWordPoints ? count / WordsPerFourWordPoint : WordDevice ? count : count * BitsPerWord;
-    if (HasSplitAddress(First) && !FourWordPoints) {
+    if (SplitAddressed()) {
       SplitNumberSet(First, SplitNumberGet(First) + points);
     } else {
       First.Address += points;
@@ -47,6 +57,9 @@ struct Block {
     }
     return part;
   }
+
+ private:
+  bool SplitAddressed() const { return HasSplitAddress(First) && !FourWordPoints; }
 };
 
 // Deals the host's blocks out to requests, in order.
@@ -64,6 +77,7 @@ class BlockQueue {
                          wordDevice,
                          HasFourWordPoints(run.Descriptor, run.Kind),
                          {entry.Buffer, static_cast<size_t>(entry.Count)}});
+      if (!blocks_.back().Fits()) return UNIT_E_SIZE;
       total_ += entry.Count;
     }
     return Success;

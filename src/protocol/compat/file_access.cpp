@@ -45,13 +45,19 @@ class Target {
  private:
   Result Create(uint32_t size) {
     file_.Size = size;
-    const Result result = RetryArranged([&] { return FileCreate(unit_, file_); });
-    // A cancelled request has still been sent, but has not delivered the number that deleting takes.
-    if (result == UNIT_E_CANCELLED) {
+    const Result result = RetryArranged([&] { return CreateOnce(); });
+    created_ = result == Success;
+    return result;
+  }
+
+  Result CreateOnce() {
+    const Result result = FileCreate(unit_, file_);
+    // Without an answer of its own (a cancel, a time-out, a reply cut short or of another request) the file may still
+    // have been created, but the number that deleting takes has not come.
+    if (IsUnitError(result)) {
       const CancelPause pause(unit_);
       if (FileSearch(unit_, file_) == Success) FileDeleteSend(unit_, file_);
     }
-    created_ = result == Success;
     return result;
   }
 

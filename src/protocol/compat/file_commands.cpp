@@ -10,10 +10,13 @@ Writer& PutFile(Request& request, const LocatedFile& file) {
   return request.Drive(file.Drive).U16(file.Number).Put(file.Name);
 }
 
-Result FileLockSend(CompatUnit& unit, LockMode mode, const LocatedFile& file) {
+// `sent` learns whether the request went out, whatever came back.
+Result FileLockSend(CompatUnit& unit, LockMode mode, const LocatedFile& file, bool* sent = nullptr) {
   Request request(unit, command::FileLock);
   request.Put(mode).U16(file.Drive).U16(file.Number).Put(file.Name);
-  return request.Exchange();
+  ZT_TRY(request.Finish());
+  if (sent != nullptr) *sent = true;
+  return request.Send();
 }
 
 Result DriveOnlySend(CompatUnit& unit, Command command, uint32_t drive) {
@@ -37,15 +40,18 @@ Result FileCreate(CompatUnit& unit, LocatedFile& file) {
 }
 
 Result FileLock(CompatUnit& unit, LockMode mode, const LocatedFile& file) {
-  Result result = FileLockSend(unit, mode, file);
+  bool sent = false;
+  Result result = FileLockSend(unit, mode, file, &sent);
   if (mode == LockMode::Release) return result;
 
   if (EndCodeMatch(result, EndCode::FileLocked)) {
     ZT_TRY(FileLockSend(unit, LockMode::Release, file));
-    result = FileLockSend(unit, mode, file);
+    sent = false;
+    result = FileLockSend(unit, mode, file, &sent);
   }
-  // A cancelled request has still been sent, and the caller takes the lock for refused.
-  if (result == UNIT_E_CANCELLED) FileLockSend(unit, LockMode::Release, file);
+  // A lock that went out without an answer of its own (a cancel, a time-out, a reply cut short or of another request)
+  // may still have been taken, and the caller takes it for refused.
+  if (sent && IsUnitError(result)) FileLockSend(unit, LockMode::Release, file);
   return result;
 }
 

@@ -1,6 +1,5 @@
 // Reading and writing whole files on the targets that keep a trailer behind them.
-#include "protocol/families/file_image.h"
-#include "protocol/families/files.h"
+#include "protocol/families/checked_files.h"
 #include "protocol/main/file_update.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/scopes.h"
@@ -10,46 +9,6 @@ namespace ztunit {
 namespace {
 
 constexpr uint16_t SupportSecondRead = 0x4000;
-
-enum class Family { Tn, VnHK };
-
-// The file that an operation names, as its family sees it.
-struct Subject {
-  Family Form;
-  uint32_t Drive;
-  const char* Name;
-  uint32_t Type;
-
-  bool Is(FileType type) const { return static_cast<uint16_t>(Type) == type; }
-
-  Result PathMake(FilePath& file) const {
-    return Form == Family::Tn ? FileNameMakeTn(Drive, Name, Type, file) : FileOpenSequence(Drive, Name, Type, file);
-  }
-
-  // Whether the file may have a block list and a trailer. Traces never do.
-  bool Checked() const {
-    if (!Is(FILE_TYPE_AS_NAMED)) return !Is(FILE_TYPE_VTR) && !Is(FILE_TYPE_VTD);
-    const std::string_view name = Name;
-    const auto ends = [&](std::string_view end) {
-      return name.size() >= 3 && NameMatch(name.substr(name.size() - 3), end);
-    };
-    return ends("VTM") || ends("VBT") || ends("DAT") || (Form == Family::Tn && (ends("VDF") || ends("C32")));
-  }
-};
-
-// What lies behind a file's data.
-struct Ending {
-  FileMarks Marks;
-  FileTrailerFlags Flags;
-
-  uint32_t DataSize(Family form, uint32_t fileSize) const {
-    const uint32_t size = Marks.Trailer ? fileSize - FileTrailerSize - Flags.Padding : fileSize;
-    if (form == Family::Tn || !Marks.Present) return size;
-    // The first word of the trailer counts as data when it is a footer's length, and is dropped otherwise, even from a
-    // file that has no trailer.
-    return size + (Marks.Trailer ? FooterLengthSize : 0) - (Marks.Footer ? 0 : FooterLengthSize);
-  }
-};
 
 // The ending is learnt from two short reads, each a `read(offset, ByteSpan)`, so that a size query moves no file.
 template <class Read>
@@ -132,6 +91,17 @@ Result ReadToUnit(MainUnit& unit, const Subject& subject, uint16_t mode, uint32_
   return Success;
 }
 
+// What a write puts into the file: the data, or for a checked file the image with its trailer, which `image` holds.
+Result ContentsMake(MainUnit& unit, const Subject& subject, bool crc, int32_t size, const void* data, ByteVector& image,
+                    ByteView& contents) {
+  if (size < 1) return UNIT_E_SIZE;
+  contents = BytesAt(data, size);
+  if (!subject.Checked()) return Success;
+  ZT_TRY(unit.FileWriteExecute(crc ? FileCrcWanted : 0, size, contents, image));
+  contents = image;
+  return Success;
+}
+
 Result Write(MainUnit& unit, const Subject& subject, bool crc, int32_t size, const void* data) {
   FilePath file;
   ZT_TRY(subject.PathMake(file));
@@ -139,12 +109,9 @@ Result Write(MainUnit& unit, const Subject& subject, bool crc, int32_t size, con
   FileUpdate update(unit, file);
   ZT_TRY(update.StampKeep());
 
-  ByteView contents = BytesAt(data, size);
   ByteVector image;
-  if (subject.Checked()) {
-    ZT_TRY(unit.FileWriteExecute(crc ? FileCrcWanted : 0, size, contents, image));
-    contents = image;
-  }
+  ByteView contents;
+  ZT_TRY(ContentsMake(unit, subject, crc, size, data, image, contents));
   ZT_TRY(update.OpenOrCreate(contents.size(), FileCreateAware));
   ZT_TRY(update.Store(contents));
   return update.CommitOrDelete();
@@ -212,6 +179,14 @@ Result FileRead2VnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t t
 Result FileWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data) {
   const Subject subject{Family::Tn, drive, name, type};
   return Write(unit, subject, subject.Is(FILE_TYPE_VPA), size, data);
+}
+
+Result FileWriteCheckTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                        const void* data) {
+  const Subject subject{Family::Tn, drive, name, type};
+  ByteVector image;
+  ByteView contents;
+  return ContentsMake(unit, subject, subject.Is(FILE_TYPE_VPA), size, data, image, contents);
 }
 
 Result FileWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data) {

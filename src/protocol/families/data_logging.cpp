@@ -58,9 +58,11 @@ Result NameCheck(uint32_t drive, const char* name) {
   return FileNameMakeTn(drive, path.c_str(), FILE_TYPE_AS_NAMED, file);
 }
 
-Result ParameterCheck(uint32_t drive, const DataLoggingParameter& entry) {
+// The data too, as the write would build its file.
+Result ParameterCheck(MainUnit& unit, uint32_t drive, const DataLoggingParameter& entry) {
   ZT_TRY(NameCheck(drive, entry.Name));
-  return entry.Data != nullptr && entry.Length > 0 ? Success : UNIT_E_SIZE;
+  if (entry.Data == nullptr || entry.Length <= 0) return UNIT_E_SIZE;
+  return FileWriteCheckTn(unit, drive, PathOf(drive, entry.Name).c_str(), FILE_TYPE_AS_NAMED, entry.Length, entry.Data);
 }
 
 Result VerdictExchange(Request& request, Verdict& verdict) {
@@ -81,7 +83,8 @@ Result ReportExchange(Request& request, Report report) {
 }
 
 // The controller has begun the setting once it has answered without an end code, even when a cancel came meanwhile or
-// the answer is cut short; `begun` says so. The entries that it refuses are taken out of `mask`.
+// the answer is cut short; `begun` says so, and the cancel is still the result. The entries that it refuses are taken
+// out of `mask`.
 Result DataLoggingSettingBeginCommand(MainUnit& unit, uint32_t option, uint16_t argument, uint32_t drive,
                                       uint16_t& mask, Report report, bool& begun) {
   Request request(unit, command::DataLoggingSettingBegin);
@@ -91,10 +94,12 @@ Result DataLoggingSettingBeginCommand(MainUnit& unit, uint32_t option, uint16_t 
           (exchanged == UNIT_E_CANCELLED && AnsweredWithoutEndCode(unit, request, command::DataLoggingSettingBegin));
   if (!begun) return exchanged;
   Verdict verdict;
-  ZT_TRY(request.Reply().Read(verdict));
-  VerdictReport(verdict, report);
-  mask &= ~verdict.Refused;
-  return exchanged;
+  const Result read = request.Reply().Read(verdict);
+  if (read == Success) {
+    VerdictReport(verdict, report);
+    mask &= ~verdict.Refused;
+  }
+  return FirstFailure(exchanged, read);
 }
 
 // A pending cancel is held back, so that the setting is ended whatever came before.
@@ -142,7 +147,7 @@ Result DataLoggingParameterWriteTn(MainUnit& unit, uint32_t drive, uint32_t opti
   unit.CancelWithdraw();
   ZT_TRY(LoggingDriveCheck(drive));
   if (option > 1) return UNIT_E_MODE;
-  ZT_TRY(ForEachEntry(mask, [&](uint32_t i) { return ParameterCheck(drive, entries[i]); }));
+  ZT_TRY(ForEachEntry(mask, [&](uint32_t i) { return ParameterCheck(unit, drive, entries[i]); }));
 
   if (drive == CardDrive) {
     const Result made = DirectoryMakeTn(unit, drive, CardDirectory);

@@ -16,8 +16,6 @@ constexpr uint8_t ListEnd = 0xFF;
 constexpr uint8_t MarksBlockId = 7;
 constexpr size_t MarksBlockSize = 4;
 constexpr size_t MarksWord = 2;
-constexpr uint16_t TrailerMark = 0x8000;
-constexpr uint16_t FooterMark = 0x4000;
 
 constexpr uint8_t CrcFlag = 0x80;
 constexpr uint8_t PaddingFlag = 0x40;  // bits 4 and 5 then hold the padding less one
@@ -32,12 +30,6 @@ size_t BlockSeek(ByteView list, uint8_t id) {
   size_t at = FirstBlock;
   while (at + 1 < list.size() && list[at] != 0 && list[at] != ListEnd && list[at + 1] != id) at += list[at];
   return at;
-}
-
-// The position of the word with the marks, or 0.
-size_t MarksWordFind(ByteView file) {
-  const ByteView block = FileHeaderBlockFind(MarksBlockId, file);
-  return block.size() >= MarksBlockSize ? block.data() - file.data() + MarksWord : 0;
 }
 
 // The position that the word of a new block would have at the end of the list, or 0 where there is no room for one.
@@ -59,7 +51,7 @@ Result ImageBuild(uint32_t lengthMoved, uint32_t flags, uint32_t size, ByteView 
   if (size < data.size()) return UNIT_E_SIZE;
   const bool crc = flags & FileCrcWanted;
   const FileMarks marks = FileMarksFind(data);
-  const size_t word = marks.Present ? MarksWordFind(data) : crc ? MarksWordPlace(data) : 0;
+  const size_t word = marks.Present ? FileMarksWordFind(data) : crc ? MarksWordPlace(data) : 0;
 
   const uint32_t moved = marks.Footer ? lengthMoved : 0;
   const uint32_t dataEnd = size - moved;
@@ -69,7 +61,7 @@ Result ImageBuild(uint32_t lengthMoved, uint32_t flags, uint32_t size, ByteView 
   if (word == 0) return Success;
 
   if (!marks.Present) Writer(ByteSpan(image).subspan(word - MarksWord)).U8(MarksBlockSize).U8(MarksBlockId).U16(0);
-  StoreU16(image, word, LoadU16(image, word) | TrailerMark);
+  StoreU16(image, word, LoadU16(image, word) | FileTrailerMark);
 
   const uint16_t footerLength = marks.Footer ? LoadU16(image, data.size() - FooterLengthSize) : 0;
   const size_t footerEnd = data.size() - moved;
@@ -93,11 +85,16 @@ ByteView FileHeaderBlockFind(uint8_t id, ByteView header) {
   return list.subspan(at, list[at]);
 }
 
+size_t FileMarksWordFind(ByteView header) {
+  const ByteView block = FileHeaderBlockFind(MarksBlockId, header);
+  return block.size() >= MarksBlockSize ? block.data() - header.data() + MarksWord : 0;
+}
+
 FileMarks FileMarksFind(ByteView header) {
-  const size_t word = MarksWordFind(header);
+  const size_t word = FileMarksWordFind(header);
   if (word == 0) return {};
   const uint16_t marks = LoadU16(header, word);
-  return {.Present = true, .Trailer = (marks & TrailerMark) != 0, .Footer = (marks & FooterMark) != 0};
+  return {.Present = true, .Trailer = (marks & FileTrailerMark) != 0, .Footer = (marks & FileFooterMark) != 0};
 }
 
 Result FileTrailerFlagsParse(ByteView flagPair, uint32_t fileSize, FileTrailerFlags& flags) {
@@ -121,9 +118,9 @@ Result FileImageVerify(ByteSpan image) {
 }
 
 Result FileImageUnmark(ByteSpan image) {
-  const size_t word = MarksWordFind(image);
+  const size_t word = FileMarksWordFind(image);
   if (word == 0) return UNIT_E_REPLY_INVALID;
-  StoreU16(image, word, LoadU16(image, word) & ~TrailerMark);
+  StoreU16(image, word, LoadU16(image, word) & ~FileTrailerMark);
   return Success;
 }
 

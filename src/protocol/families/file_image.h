@@ -25,6 +25,12 @@ struct FileMarks {
 };
 FileMarks FileMarksFind(ByteView header);
 
+// Where the word that holds the marks lies, or 0 when there is none. Its bit that announces the trailer is the writers'
+// to set and the readers' to take off.
+size_t FileMarksWordFind(ByteView header);
+constexpr uint16_t FileTrailerMark = 0x8000;
+constexpr uint16_t FileFooterMark = 0x4000;
+
 struct FileTrailerFlags {
   bool Crc = false;
   uint32_t Padding = 0;

@@ -15,13 +15,6 @@ Result FilePartsReadTn(MainUnit& unit, uint32_t drive, const char* name, uint32_
   return Completed(unit, FilePartsReadBody(unit, file, offset, size, *count, buffer));
 }
 
-Result FilePartsWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
-                        const void* data) {
-  FilePath file;
-  ZT_TRY(FileNameMakeTn(drive, name, type, file));
-  return Completed(unit, FilePartsWriteBody(unit, file, offset, size, data));
-}
-
 Result FileCopyTn(MainUnit& unit, uint32_t sourceDrive, const char* sourceName, uint32_t targetDrive,
                   const char* targetName, uint32_t type) {
   ZT_TRY(DriveCheck(targetDrive));

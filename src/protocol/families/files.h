@@ -12,6 +12,9 @@ Result FileRead2Tn(MainUnit& unit, uint32_t drive, const char* name, uint32_t ty
 Result FileRead2VnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size, void* buffer);
 Result FileRead2VnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size, void* buffer);
 Result FileWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
+// Whether FileWriteTn would take the data, asked before anything is sent.
+Result FileWriteCheckTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                        const void* data);
 Result FileWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
 Result FileWriteVnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size, const void* data);
 Result CommonFooterReadTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, uint32_t* size,
@@ -19,8 +22,22 @@ Result CommonFooterReadTn(MainUnit& unit, uint32_t drive, const char* name, uint
 
 Result FilePartsReadTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
                        uint32_t* count, void* buffer);
+
+// A part or a header of a file with a trailer lies within its data, and the trailer follows the change. The CRC of a
+// VnZ program covers only its head and its end, as its own form reads it.
 Result FilePartsWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
                         const void* data);
+Result FilePartsWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
+                          const void* data);
+Result FilePartsWriteVnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t offset, int32_t size,
+                         const void* data);
+Result CommonHeaderWriteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                           const void* data);
+Result CommonHeaderWriteVnHK(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                             const void* data);
+Result CommonHeaderWriteVnZ(MainUnit& unit, uint32_t drive, const char* name, uint32_t type, int32_t size,
+                            const void* data);
+
 Result FileCopyTn(MainUnit& unit, uint32_t sourceDrive, const char* sourceName, uint32_t targetDrive,
                   const char* targetName, uint32_t type);
 Result FileDeleteTn(MainUnit& unit, uint32_t drive, const char* name, uint32_t type);

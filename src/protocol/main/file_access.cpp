@@ -182,11 +182,18 @@ Result FileGrownSizeRead(MainUnit& unit, const FilePath& file, uint16_t number, 
 }
 
 Result FileInformationOffsetGet(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size) {
+  bool taken = false;
+  return FileInformationOffsetGet(unit, file, number, growth, size, taken);
+}
+
+Result FileInformationOffsetGet(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size,
+                                bool& taken) {
+  taken = false;
   uint32_t wanted = 0;
   ZT_TRY(FileGrownSizeRead(unit, file, number, growth, wanted));
-  ZT_TRY(FileCommand182D(unit, file, wanted));
-  size = wanted;
-  return Success;
+  const Result result = FileCommand182D(unit, file, wanted, taken);
+  if (taken) size = wanted;
+  return result;
 }
 
 Result FileDateTimeSetNow(MainUnit& unit, const FilePath& file) {

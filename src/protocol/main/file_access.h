@@ -67,6 +67,9 @@ Result RunFileWriteStep(MainUnit& unit, const FilePath& file, uint32_t wanted, u
 // The size that a file has once it has grown by `growth` bytes, and giving a running controller's file that size.
 Result FileGrownSizeRead(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size);
 Result FileInformationOffsetGet(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size);
+// `taken` says whether the controller has taken the new size, also when a cancel took the place of its answer.
+Result FileInformationOffsetGet(MainUnit& unit, const FilePath& file, uint16_t number, int32_t growth, uint32_t& size,
+                                bool& taken);
 
 Result FileDateTimeSetNow(MainUnit& unit, const FilePath& file);
 

@@ -199,11 +199,19 @@ Result FileCommand1823(MainUnit& unit, const FilePath& target, const FilePath& s
   return request.ExchangeOnce();
 }
 
-Result FileCommand182D(MainUnit& unit, const FilePath& file, uint32_t size) {
+Result FileCommand182D(MainUnit& unit, const FilePath& file, uint32_t size, bool& taken) {
   Request request(unit, command::RunFileSizeChange);
   PutFile(request, file, size);
   LoginInformationMake(unit, request, Credential::Password);
-  return request.ExchangeOnce();
+  const Result result = request.ExchangeOnce();
+  taken = result == Success ||
+          (result == UNIT_E_CANCELLED && AnsweredWithoutEndCode(unit, request, command::RunFileSizeChange));
+  return result;
+}
+
+Result FileCommand182D(MainUnit& unit, const FilePath& file, uint32_t size) {
+  bool taken = false;
+  return FileCommand182D(unit, file, size, taken);
 }
 
 Result FileCommand182E(MainUnit& unit, const FilePath& target, const FilePath& source) {

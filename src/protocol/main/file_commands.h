@@ -61,6 +61,8 @@ Result FileCommand182C(MainUnit& unit, const FilePath& file, uint32_t size);
 // For a controller that may be running, and never repeated: move, set the size, copy over, create.
 Result FileCommand1823(MainUnit& unit, const FilePath& target, const FilePath& source);
 Result FileCommand182D(MainUnit& unit, const FilePath& file, uint32_t size);
+// `taken` says whether the controller has taken the size, also when a cancel took the place of its answer.
+Result FileCommand182D(MainUnit& unit, const FilePath& file, uint32_t size, bool& taken);
 Result FileCommand182E(MainUnit& unit, const FilePath& target, const FilePath& source);
 Result FileCommand182F(MainUnit& unit, const FilePath& file, uint32_t size);
 

@@ -32,8 +32,8 @@ Result FileUpdate::Grow(uint32_t size) {
   const Result grown = FileSizeAdjust(unit_, file_, size, entry);
   if (entry) {
     size_ = std::max(entry->Size, size);
-    // Nothing has been written yet, so the entry still has the stamp to put back.
-    if (!former_) former_ = entry;
+    // Nothing has been written yet, so the entry still has the stamp to put back once a new one went out.
+    grown_ = entry;
   }
   return Check(grown);
 }
@@ -53,17 +53,17 @@ Result FileUpdate::Store(ByteView data) {
 }
 
 Result FileUpdate::Commit() {
-  ZT_TRY(Check(FileDateTimeSetNow(unit_, file_)));
+  ZT_TRY(Check(Stamp()));
   return unit_.FileCloseSafe(handle_);
 }
 
 Result FileUpdate::CommitOrDelete() {
-  ZT_TRY(Check(FileDateTimeSetNow(unit_, file_)));
+  ZT_TRY(Check(Stamp()));
   return DeleteOnFailure(unit_.FileCloseSafe(handle_));
 }
 
 Result FileUpdate::CommitOrUndo() {
-  ZT_TRY(Check(FileDateTimeSetNow(unit_, file_)));
+  ZT_TRY(Check(Stamp()));
   const Result closed = unit_.FileCloseSafe(handle_);
   if (closed != Success) StampRestore();
   return DeleteOnFailure(closed);
@@ -74,8 +74,17 @@ Result FileUpdate::Abandon(Result failure) {
   return DeleteOnFailure(FileCloseAfter(unit_, handle_, failure));
 }
 
+Result FileUpdate::Stamp() {
+  stamped_ = true;
+  return FileDateTimeSetNow(unit_, file_);
+}
+
 void FileUpdate::StampRestore() {
-  if (former_) FileDateTimeChangeCommand(unit_, file_, former_->Stamp);
+  if (former_) {
+    FileDateTimeChangeCommand(unit_, file_, former_->Stamp);
+  } else if (grown_ && stamped_) {
+    FileDateTimeChangeCommand(unit_, file_, grown_->Stamp);
+  }
 }
 
 Result FileUpdate::DeleteOnFailure(Result result) {

@@ -20,7 +20,8 @@ class FileUpdate {
   FileUpdate(MainUnit& unit, const FilePath& file) : unit_(unit), file_(file) {}
 
   // Reads the file's entry, if the search finds one, so that its stamp can be put back. Keep takes an entry at hand.
-  // Without either, the entry that Grow reads serves.
+  // Without either, the entry that Grow reads serves, but only once the new stamp has gone out: before it, the file
+  // still has its own.
   Result StampKeep();
   void Keep(const FileInformation& former) { former_ = former; }
   const std::optional<FileInformation>& Former() const { return former_; }
@@ -58,14 +59,17 @@ class FileUpdate {
 
  private:
   Result DeleteOnFailure(Result result);
+  Result Stamp();
 
   MainUnit& unit_;
   const FilePath file_;
   std::optional<FileInformation> former_;
+  std::optional<FileInformation> grown_;
   FileHandle handle_ = 0;
   uint32_t wanted_ = 0;
   uint32_t size_ = 0;
   bool created_ = false;
+  bool stamped_ = false;
 };
 
 // Creators. The first takes another command for drive 0 while the CPU runs. The second, of FileWrite's family forms,

@@ -24,6 +24,7 @@ class TnFileForms : public Base {
   ZT_FORWARD(FileDelete, 3, FileDeleteTn)
   ZT_FORWARD(FilePartsRead, 7, FilePartsReadTn)
   ZT_FORWARD(FilePartsWrite, 6, FilePartsWriteTn)
+  ZT_FORWARD(CommonHeaderWrite, 5, CommonHeaderWriteTn)
   ZT_FORWARD(CommonFooterRead, 5, CommonFooterReadTn)
   ZT_FORWARD(FileInformationChange1, 7, FileInformationChange1Tn)
   ZT_FORWARD(FileInformationChange2, 4, FileInformationChange2Tn)

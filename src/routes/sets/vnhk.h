@@ -66,6 +66,8 @@ class VnHKForms : public Base {
   ZT_FORWARD(FileRead, 5, FileReadVnHK)
   ZT_FORWARD(FileRead2, 5, FileRead2VnHK)
   ZT_FORWARD(FileWrite, 5, FileWriteVnHK)
+  ZT_FORWARD(FilePartsWrite, 6, FilePartsWriteVnHK)
+  ZT_FORWARD(CommonHeaderWrite, 5, CommonHeaderWriteVnHK)
   ZT_FORWARD(FileCloseSafe, 2, FileCloseSafeTn)
   ZT_FORWARD(FileDeleteSafe, 1, FileDeleteSafeTn)
   ZT_FORWARD(RemotePasswordFileEntryAdd, 1, RemotePasswordFileEntryAddTn)

@@ -22,6 +22,8 @@ class VnZOperationSet : public Base {
   ZT_FORWARD(FileRead, 5, FileReadVnZ)
   ZT_FORWARD(FileRead2, 5, FileRead2VnZ)
   ZT_FORWARD(FileWrite, 5, FileWriteVnZ)
+  ZT_FORWARD(FilePartsWrite, 6, FilePartsWriteVnZ)
+  ZT_FORWARD(CommonHeaderWrite, 5, CommonHeaderWriteVnZ)
   ZT_FORWARD(DirectoryDelete, 2, DirectoryDeleteVnZ)
   ZT_FORWARD(DirectoryDeleteCancel, 0, DirectoryDeleteCancelVnZ)
   ZT_FORWARD(DirectoryDeleteFlagSet, 1, DirectoryDeleteFlagSetVnZ)

@@ -1,4 +1,5 @@
 // What the exports do not show directly of the main layer's frames and of OpenInitial.
+#include "protocol/finishing.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/main/relay.h"
 #include "protocol/request.h"
@@ -198,6 +199,32 @@ TEST_F(MainLayer, MotionDataNeverOverrunsTheHostsRoom) {
     EXPECT_EQ(room, length);
     EXPECT_EQ(reply, Like(delivered));
     EXPECT_EQ(Port().Calls.Take({"DataSend"}), Like("DataSend ... 1c 00 02 00 | 0e 01 00*4 'hi' 10 03 ?? ??"));
+  }
+}
+
+// A link that takes the reply into the buffer of the request may leave the request there. Behind a HEADER module whose
+// request head is laid out as its reply head, that has the command where the reply's stands and no end code. Only what
+// a controller wrote has the reply bit in its kind.
+TEST_F(MainLayer, TheRequestLeftInItsBufferIsNoAnswer) {
+  for (const char* route : {"EtherPlcTn", "XnetTn"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+    for (const ztunit::Command command : {command::DataLoggingSettingBegin, command::FileOpen}) {
+      Request request(Main(), command);
+      request.U16(0).U16(0).U16(4).U16(3);
+      ASSERT_EQ(request.Finish(), Success);
+      uint32_t kindOffset = 0;
+      ASSERT_EQ(KindOffsetGet(Main(), kindOffset), Success);
+      const ByteSpan frame = Main().FrameBuffer;
+      std::copy_n(frame.begin() + request.Area().FrameCommandOffset, 2, frame.begin() + request.ReplyOffset());
+      StoreU16(frame, kindOffset + field::KindEndCode, 0);
+      Main().ReplyEnd = request.FrameLength() + 2;
+      EXPECT_FALSE(AnsweredWithoutEndCode(Main(), request, command));
+
+      frame[kindOffset] |= ReplyBit;
+      EXPECT_TRUE(AnsweredWithoutEndCode(Main(), request, command));
+    }
   }
 }
 

@@ -5,12 +5,20 @@
 namespace ztunit {
 namespace {
 
-// Changes during RUN always address drive 0.
-Result ChangePhaseSend(CompatUnit& unit, Command code, ChangePhase phase, uint16_t number, const PaddedName& name) {
+// Changes during RUN always address drive 0. A cancel may take the place of an answer that shows the phase taken.
+Result ChangePhaseSend(CompatUnit& unit, Command code, ChangePhase phase, uint16_t number, const PaddedName& name,
+                       bool& taken) {
   Request request(unit, code);
   request.Keyword(0).Put(phase).U16(0).U16(number).Put(name);
   unit.ProgramCredentialAdd(request, ProgramAccess::Write);
-  return request.Exchange();
+  const Result result = request.Exchange();
+  taken = result == Success || (result == UNIT_E_CANCELLED && AnsweredWithoutEndCode(unit, request, code));
+  return result;
+}
+
+Result ChangePhaseSend(CompatUnit& unit, Command code, ChangePhase phase, uint16_t number, const PaddedName& name) {
+  bool taken = false;
+  return ChangePhaseSend(unit, code, phase, number, name, taken);
 }
 
 }  // namespace
@@ -40,6 +48,10 @@ Result SfcDataRead(CompatUnit& unit, const LocatedFile& file, const ProgramStepR
 
 Result ProgramRunWriteSend1(CompatUnit& unit, const LocatedFile& file) {
   return ChangePhaseSend(unit, command::ProgramRunWrite1, ChangePhase::Begin, file.Number, file.Name);
+}
+
+Result ProgramRunWriteSend1(CompatUnit& unit, const LocatedFile& file, bool& begun) {
+  return ChangePhaseSend(unit, command::ProgramRunWrite1, ChangePhase::Begin, file.Number, file.Name, begun);
 }
 
 Result Command1701Ex(CompatUnit& unit, const LocatedFile& file) {
@@ -77,6 +89,10 @@ Result CompatUnit::ProgramBlockRunWriteSend2() {
 
 Result Command1711(CompatUnit& unit, const LocatedFile& file, ChangePhase phase) {
   return ChangePhaseSend(unit, command::BlockFileRunWrite1, phase, file.Number, file.Name);
+}
+
+Result Command1711(CompatUnit& unit, const LocatedFile& file, bool& begun) {
+  return ChangePhaseSend(unit, command::BlockFileRunWrite1, ChangePhase::Begin, file.Number, file.Name, begun);
 }
 
 Result SfcBlockRunWriteCommand(CompatUnit& unit, ChangePhase phase, uint16_t handle, const PaddedName& name) {

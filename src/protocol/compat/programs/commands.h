@@ -25,4 +25,9 @@ Result Command1701Ex(CompatUnit& unit, const LocatedFile& file);
 Result Command1711(CompatUnit& unit, const LocatedFile& file, ChangePhase phase);
 Result SfcBlockRunWriteCommand(CompatUnit& unit, ChangePhase phase, uint16_t handle, const PaddedName& name);
 
+// These begin a change, and say whether the controller has begun it: also when a cancel took the place of its answer.
+// A change that has begun must be withdrawn when a later step fails.
+Result ProgramRunWriteSend1(CompatUnit& unit, const LocatedFile& file, bool& begun);
+Result Command1711(CompatUnit& unit, const LocatedFile& file, bool& begun);
+
 }  // namespace ztunit

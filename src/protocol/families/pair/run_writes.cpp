@@ -50,7 +50,7 @@ Result RedundantCpuSeriesCheck(PairWrite& pair, PerSystem<MemoryCheckSupport>& s
 class PairSequence : public RunWriteSequence {
  protected:
   PairSequence(PairWrite& pair, const RunWriteOptions& options, const Signals* signals)
-      : pair_(pair), unit_(pair.Unit), options_(options), signals_(signals) {}
+      : RunWriteSequence(pair.Unit), pair_(pair), options_(options), signals_(signals) {}
   ~PairSequence() = default;
 
   virtual Result Apply() = 0;
@@ -96,7 +96,6 @@ class PairSequence : public RunWriteSequence {
   }
 
   PairWrite& pair_;
-  MainUnit& unit_;
   const RunWriteOptions options_;
   const Signals* const signals_;
   PairProgram program_;
@@ -107,27 +106,34 @@ class PairSequence : public RunWriteSequence {
   Result Close() override { return RedundantFileClose(pair_, handles_); }
 
   // Unlike a single system, a pair has every failed change withdrawn: the other half may have begun it.
-  Result Change() override {
+  Result Change(bool& begun) override {
     const Result result = Apply();
-    if (!triedOnce_ && options_.Enlarges(result)) {
-      pair_.Forgive();
-    } else if (result != Success) {
-      Withdraw();
-    }
+    if (!triedOnce_ && options_.Enlarges(result)) pair_.Forgive();
+    begun = result != Success;
     triedOnce_ = true;
     return result;
   }
 
-  // Both files grow. Undoing that spares a system that has the change: its program needs the room.
-  Result Resize(int32_t growth) override {
-    const auto inTurn = [&](auto step) { return growth < 0 ? OnUnchanged(step) : pair_.InTurn(step); };
+  // Both files grow. Undoing that spares a system that has the change, whose program needs the room, and one whose
+  // file did not grow.
+  Result Resize(int32_t growth, bool& taken) override {
+    const bool undoing = growth < 0;
+    const auto inTurn = [&](auto step) {
+      if (!undoing) return pair_.InTurn(step);
+      return OnUnchanged([&](size_t system) { return grown_[system] ? step(system) : Success; });
+    };
+    taken = false;
     PairProgram present = program_;
     ZT_TRY(inTurn([&](size_t system) { return OwnFileInformationRead(unit_, present[system]); }));
     return inTurn([&](size_t system) -> Result {
       const int64_t size = int64_t{present[system].Former.Size} + growth;
       if (!InRange(size, 0, UINT32_MAX)) return UNIT_E_REPLY_INVALID;
       grownSizes_[system] = static_cast<uint32_t>(size);
-      return FileCommand182D(unit_, present[system].Path, grownSizes_[system]);
+      bool own = false;
+      const Result result = FileCommand182D(unit_, present[system].Path, grownSizes_[system], own);
+      if (!undoing) grown_[system] = own;
+      taken = taken || own;
+      return result;
     });
   }
 
@@ -151,6 +157,7 @@ class PairSequence : public RunWriteSequence {
   PerSystem<MemoryCheckSupport> support_;
   PairHandles handles_{};
   PerSystem<uint32_t> grownSizes_{};
+  PerSystem<bool> grown_{};
   PerSystem<bool> changed_{};
   bool triedOnce_ = false;
 };

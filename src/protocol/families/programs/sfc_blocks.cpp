@@ -4,6 +4,7 @@
 #include "protocol/main/programs/run_write_steps.h"
 #include "protocol/program_step.h"
 #include "protocol/request.h"
+#include "protocol/scopes.h"
 #include "protocol/transfer.h"
 #include "protocol/work_tables.h"
 
@@ -79,23 +80,34 @@ Result OpenProgramChange(MainUnit& unit, FileHandle handle, const ProgramFile& p
                          const RunWriteOptions& options, uint32_t& errorDetail) {
   const auto write = [&] { return SfcBlockRunWriteStep(unit, handle, program.Located.Name, change, errorDetail); };
   const auto restoreStamp = [&] { FileDateTimeChangeCommand(unit, program.Path, program.Former.Stamp); };
-  const auto resize = [&](int32_t bytes) {
+  const auto resize = [&](int32_t bytes, bool& taken) {
     uint32_t size = 0;
-    return FileInformationOffsetGet(unit, program.Path, program.Located.Number, bytes, size);
+    return FileInformationOffsetGet(unit, program.Path, program.Located.Number, bytes, size, taken);
+  };
+  int32_t growth = 0;  // once the controller has taken it
+  // Gets through a held cancel: the shrink must follow the read of the size.
+  const auto undo = [&] {
+    const CancelPause held(unit);
+    bool taken = false;
+    if (growth != 0) resize(-growth, taken);
+    restoreStamp();
   };
 
-  int32_t growth = 0;
   Result result = write();
   if (options.Enlarges(result)) {
     restoreStamp();
-    ZT_TRY(options.GrowthGet(growth));
-    ZT_TRY(resize(growth));
+    int32_t wanted = 0;
+    ZT_TRY(options.GrowthGet(wanted));
+    bool taken = false;
+    const Result resized = resize(wanted, taken);
+    if (taken) growth = wanted;
+    if (resized != Success) {
+      if (taken) undo();
+      return resized;
+    }
     result = write();
   }
-  if (EndCodeGroupMatch(result, EndCodeGroup::Controller)) {
-    if (growth != 0) resize(-growth);
-    restoreStamp();
-  }
+  if (EndCodeGroupMatch(result, EndCodeGroup::Controller)) undo();
   ZT_TRY(result);
   return FileDateTimeSetNow(unit, program.Path);
 }

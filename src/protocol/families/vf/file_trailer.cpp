@@ -1,7 +1,7 @@
 #include "protocol/families/vf/file_trailer.h"
 
 #include <algorithm>
-#include <functional>
+#include <tuple>
 
 #include "base/allocation.h"
 #include "crypto/crc.h"
@@ -32,22 +32,19 @@ Result PaddedImageMake(ByteView data, ByteVector& image) {
   return ImageBuild(data.size() + padding, data, padding != 0 ? CrcFlag | PaddingFlag : CrcFlag, image);
 }
 
-// The CRC runs from seed 0 and is not inverted, so it is linear: the CRC of the changed bytes is the old CRC with the
-// CRC of the difference added. Nothing but the changed part need be read.
-Result DataChange(uint32_t fileSize, uint32_t offset, ByteView before, ByteView after, ByteSpan trailer) {
-  if (fileSize < Size || trailer.size() != Size || before.size() != after.size()) return UNIT_E_REPLY_INVALID;
-  const uint64_t end = uint64_t{offset} + after.size();
+Result DataChange(uint32_t fileSize, std::span<FilePatch, 2> dataAndTrailer) {
+  const auto& [data, trailer] = std::tie(dataAndTrailer[0], dataAndTrailer[1]);
+  if (fileSize < Size || trailer.Offset != fileSize - Size || trailer.Former.size() != Size ||
+      trailer.Changed.size() != Size) {
+    return UNIT_E_REPLY_INVALID;
+  }
+  const uint64_t end = uint64_t{data.Offset} + data.Changed.size();
   if (end > fileSize - Size) return UNIT_E_SIZE;
-  const uint16_t flags = LoadU16(trailer, 0);
-  const uint16_t changedFlags = end == fileSize - Size ? flags & ~PaddingFlag : flags;
-  StoreU16(trailer, 0, changedFlags);
+  std::copy(trailer.Former.begin(), trailer.Former.end(), trailer.Changed.begin());
+  const uint16_t flags = LoadU16(trailer.Former, 0);
+  StoreU16(trailer.Changed, 0, end == fileSize - Size ? flags & ~PaddingFlag : flags);
   if ((flags & CrcFlag) == 0) return Success;
-
-  ByteVector difference;
-  ZT_TRY(Allocate(difference, fileSize - CrcSize));
-  std::transform(before.begin(), before.end(), after.begin(), difference.begin() + offset, std::bit_xor<>());
-  StoreU16(difference, fileSize - Size, flags ^ changedFlags);
-  StoreU32(trailer, 2, LoadU32(trailer, 2) ^ CrcCalc(difference));
+  StoreU32(trailer.Changed, 2, CrcPatch(LoadU32(trailer.Former, 2), fileSize - CrcSize, dataAndTrailer));
   return Success;
 }
 

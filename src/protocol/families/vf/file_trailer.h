@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "base/result.h"
+#include "protocol/families/file_patch.h"
 
 namespace ztunit::vf_trailer {
 
@@ -16,9 +17,9 @@ Result ImageMake(uint32_t size, ByteView data, ByteVector& image);
 // Builds the file that holds just `data`, padded to an even length.
 Result PaddedImageMake(ByteView data, ByteVector& image);
 
-// The trailer of a file of `fileSize` bytes, now `trailer`, once the bytes of its data from `offset` on change from
-// `before` to `after`. The data may grow into the padding byte, but not beyond.
-Result DataChange(uint32_t fileSize, uint32_t offset, ByteView before, ByteView after, ByteSpan trailer);
+// Given a change of the data of a file of `fileSize` bytes, and its trailer as it is, fills in the change of the
+// trailer that goes with it. The data may grow into the padding byte, but not beyond.
+Result DataChange(uint32_t fileSize, std::span<FilePatch, 2> dataAndTrailer);
 
 // The length of the data in a file with these flags.
 Result DataSizeGet(uint32_t fileSize, uint16_t flags, uint32_t& size);

@@ -52,35 +52,18 @@ Result TrailedFileSearch(MainUnit& unit, const FilePath& file, FileInformation& 
 // the file keeps its size and the rest of its data.
 Result DataOverwrite(MainUnit& unit, const FilePath& file, FileUpdate& update, uint32_t fileSize, uint32_t offset,
                      ByteView part) {
-  const uint32_t trailerOffset = fileSize - vf_trailer::Size;
-  ByteVector former;
-  ZT_TRY(Allocate(former, part.size()));
-  std::array<uint8_t, vf_trailer::Size> formerTrailer{};
+  std::array<FilePatch, 2> patches;
+  auto& [data, trailer] = patches;
+  ZT_TRY(FilePatchMake(offset, part, data));
+  ZT_TRY(FilePatchMake(fileSize - vf_trailer::Size, std::array<uint8_t, vf_trailer::Size>{}, trailer));
   const auto read = [&](FileHandle handle) {
     const ProgressPause pause(unit, ProgressPause::ThenOn);
-    ZT_TRY(FileReadLoop(unit, handle, offset, former));
-    return FileReadLoop(unit, handle, trailerOffset, formerTrailer);
+    ZT_TRY(FileReadLoop(unit, handle, data.Offset, data.Former));
+    return FileReadLoop(unit, handle, trailer.Offset, trailer.Former);
   };
   ZT_TRY(WithOpenFile(unit, open_mode::Read, file, read));
-  std::array<uint8_t, vf_trailer::Size> trailer = formerTrailer;
-  ZT_TRY(vf_trailer::DataChange(fileSize, offset, former, part, trailer));
-
-  // A write that stops partway leaves data that the trailer does not match, and a later change would carry the
-  // mismatch on. What it may have changed is put back, with a pending cancel held back, before the stamp and the close.
-  const auto undo = [&](Result failure, bool trailerSent) {
-    {
-      const CancelPause held(unit);
-      const ProgressPause quiet(unit, ProgressPause::ThenAsBefore);
-      if (trailerSent) FileWriteLoop(unit, update.Handle(), trailerOffset, formerTrailer);
-      FileWriteLoop(unit, update.Handle(), offset, former);
-    }
-    return update.Abandon(failure);
-  };
-  unit.Status.Expect(DivideUp(part.size(), unit.Limits.ByteCountMax) + 1);
-  ZT_TRY(update.Open());
-  if (const Result written = FileWriteLoop(unit, update.Handle(), offset, part)) return undo(written, false);
-  if (const Result written = FileWriteLoop(unit, update.Handle(), trailerOffset, trailer)) return undo(written, true);
-  return update.Commit();
+  ZT_TRY(vf_trailer::DataChange(fileSize, patches));
+  return FilePatchesWrite(unit, update, patches);
 }
 
 }  // namespace

@@ -43,11 +43,15 @@ Result ChangedProgramCrc(MainUnit& unit, const FilePath& file, const Contents& c
   return changed.CrcGet(std::max<int64_t>(room, changed.Size), crc);
 }
 
-// Gives a running controller's file a size and the CRC that goes with it, and is never repeated.
-Result Command1835(MainUnit& unit, const FilePath& file, uint32_t size, uint32_t crc) {
+// Gives a running controller's file a size and the CRC that goes with it, and is never repeated. `taken` says whether
+// the controller has taken them, also when a cancel took the place of its answer.
+Result Command1835(MainUnit& unit, const FilePath& file, uint32_t size, uint32_t crc, bool& taken) {
   Request request(unit, command::RunFileSizeChangeVF);
   request.Drive(file.Drive).U32(size).Bytes(CountedText(file.Text)).U32(crc);
-  return request.ExchangeOnce();
+  const Result result = request.ExchangeOnce();
+  taken = result == Success ||
+          (result == UNIT_E_CANCELLED && AnsweredWithoutEndCode(unit, request, command::RunFileSizeChangeVF));
+  return result;
 }
 
 // The CRC is staged directly behind the `staged` bytes of a change.
@@ -78,24 +82,28 @@ class CrcWrite : public ProgramRunWriteSequence {
   Result MemoryCheck() override { return Success; }
   Result ChangePrepare() override { return ChangedProgramCrc(unit_, program_.Path, changed_, changedCrc_); }
 
-  Result Resize(int32_t growth) override {
+  Result Resize(int32_t growth, bool& taken) override {
+    taken = false;
     int64_t room = 0;
     uint32_t enlargedCrc = 0;
     ZT_TRY(RoomRead(unit_, program_.Path, room));
     ZT_TRY(enlarged_.CrcGet(room + growth, enlargedCrc));
     ZT_TRY(FileCRCReadCommand(unit_, program_.Path, formerCrc_));
-    return FileCRCReadStep(growth, enlargedCrc);
+    return FileCRCReadStep(growth, enlargedCrc, taken);
   }
 
   // The file has had another CRC since Resize, even when its size stayed.
-  void ResizeUndo(int32_t growth) override { FileCRCReadStep(-growth, formerCrc_); }
+  void ResizeUndo(int32_t growth) override {
+    bool taken = false;
+    FileCRCReadStep(-growth, formerCrc_, taken);
+  }
 
-  Result FileCRCReadStep(int32_t growth, uint32_t crc) {
+  Result FileCRCReadStep(int32_t growth, uint32_t crc, bool& taken) {
     uint32_t size = 0;
     ZT_TRY(FileGrownSizeRead(unit_, program_.Path, program_.Located.Number, growth, size));
-    ZT_TRY(Command1835(unit_, program_.Path, size, crc));
-    grownSize_ = size;
-    return Success;
+    const Result result = Command1835(unit_, program_.Path, size, crc, taken);
+    if (taken) grownSize_ = size;
+    return result;
   }
 
   const Contents enlarged_;
@@ -110,8 +118,8 @@ class StepWrite final : public CrcWrite {
       : CrcWrite(unit, program, enlarged, changed), change_(change) {}
 
  private:
-  Result Change() override {
-    ZT_TRY(ProgramRunWriteSend1(unit_, program_.Located));
+  Result Change(bool& begun) override {
+    ZT_TRY(ProgramRunWriteSend1(unit_, program_.Located, begun));
     ZT_TRY(RunWriteDataSendLoop(unit_, change_));
     ZT_TRY(CrcStage(unit_, work_table::RunWrite, change_.Old().size() + change_.New().size(), changedCrc_));
     return unit_.ProgramRunWriteSend2(change_);
@@ -128,8 +136,8 @@ class BlockWrite final : public CrcWrite {
       : CrcWrite(unit, program, enlarged, changed), changes_(changes) {}
 
  private:
-  Result Change() override {
-    ZT_TRY(Command1711(unit_, program_.Located, ChangePhase::Begin));
+  Result Change(bool& begun) override {
+    ZT_TRY(Command1711(unit_, program_.Located, begun));
     ZT_TRY(ProgramBlockRunWriteVFStep(unit_, changes_, changedCrc_));
     return unit_.ProgramBlockRunWriteSend2();
   }

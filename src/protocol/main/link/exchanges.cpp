@@ -97,8 +97,9 @@ Result LineReopen(MainUnit& unit, LinkCheckReply& link) {
 
 Result DleFrameTries(MainUnit& unit, LinkRecovery recover, uint32_t replyOffset, uint32_t frameLength) {
   const auto attempt = [&] { return unit.SendReceiveOnce(replyOffset, frameLength); };
+  // The last try that goes on is followed by the restore, but by no wait.
   return Resend(unit, frameLength, attempt, [&](Result failure, bool last) {
-    if (!LineFaultRetries(unit, failure) && !BusyRetries(failure) &&
+    if (!LineFaultRetries(unit, failure, !last) && !BusyRetries(failure, !last) &&
         !EndCodeMatch(failure, EndCode::HandshakeRequired)) {
       return false;
     }

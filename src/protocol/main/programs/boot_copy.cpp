@@ -35,9 +35,7 @@ static_assert(sizeof(BootFileTable) == 24 && sizeof(BootEntry) == 18);
 
 constexpr uint32_t BootCountOffset = 69;
 
-enum class Closing { Always, NotAfterLineFault };
-
-Result BootListRead(MainUnit& unit, Closing closing, std::vector<BootEntry>& entries) {
+Result BootListRead(MainUnit& unit, std::vector<BootEntry>& entries) {
   BootFileTable table{};
   ZT_TRY(WorkDeviceDataRead(unit, work_table::BootFile, 0, RecordBytes(table)));
   if (table.InUse == 0) return Success;
@@ -53,8 +51,7 @@ Result BootListRead(MainUnit& unit, Closing closing, std::vector<BootEntry>& ent
     if (const Result failure = Allocate(entries, count)) return FileCloseAfter(unit, handle, failure);
     read = FileReadCommand(unit, handle, BootCountOffset + 1, BytesAt(entries.data(), count * sizeof(BootEntry)));
   }
-  const bool lineFault = read != Success && !EndCodeGroupMatch(read, EndCodeGroup::Controller);
-  return lineFault && closing == Closing::NotAfterLineFault ? read : FileCloseAfter(unit, handle, read);
+  return FileCloseAfter(unit, handle, read);
 }
 
 // A ROM is erased and takes the whole drive anew. The controller expects no end of this access.
@@ -78,9 +75,11 @@ Result CardUpdate(MainUnit& unit, uint32_t drive, const FilePath& program, uint3
   return FileCopyCommand(unit, copy, program);
 }
 
-Result BootCopy(MainUnit& unit, const ProgramFile& program, uint32_t grownSize, Closing closing) {
+}  // namespace
+
+Result ProgramFileCopyStep(MainUnit& unit, const ProgramFile& program, uint32_t grownSize) {
   std::vector<BootEntry> entries;
-  ZT_TRY(BootListRead(unit, closing, entries));
+  ZT_TRY(BootListRead(unit, entries));
   const auto entry = std::find_if(entries.begin(), entries.end(),
                                   [&](const BootEntry& candidate) { return candidate.Names(program.Located.Name); });
   if (entry == entries.end()) return Success;
@@ -88,16 +87,6 @@ Result BootCopy(MainUnit& unit, const ProgramFile& program, uint32_t grownSize, 
   const uint32_t drive = entry->Drive - '0';
   if (drive == RomDrive) return RomRewrite(unit, drive, program.Path.Drive);
   return drive == 1 || drive == 2 ? CardUpdate(unit, drive, program.Path, grownSize) : Success;
-}
-
-}  // namespace
-
-Result ProgramFileCopyStep(MainUnit& unit, const ProgramFile& program, uint32_t grownSize) {
-  return BootCopy(unit, program, grownSize, Closing::Always);
-}
-
-Result ProgramBootCopy(MainUnit& unit, const ProgramFile& program, uint32_t grownSize) {
-  return BootCopy(unit, program, grownSize, Closing::NotAfterLineFault);
 }
 
 }  // namespace ztunit

@@ -9,8 +9,4 @@ namespace ztunit {
 // `grownSize` is the program's size if the change had to enlarge it, otherwise 0.
 Result ProgramFileCopyStep(MainUnit& unit, const ProgramFile& program, uint32_t grownSize);
 
-// The same for the writes to a single system. It sends no close when something other than the controller made a read
-// of the boot list fail.
-Result ProgramBootCopy(MainUnit& unit, const ProgramFile& program, uint32_t grownSize);
-
 }  // namespace ztunit

@@ -1,20 +1,22 @@
 #include "protocol/main/programs/run_write_sequence.h"
 
 #include "protocol/main/programs/boot_copy.h"
+#include "protocol/scopes.h"
 
 namespace ztunit {
 
 Result RunWriteSequence::Run(const RunWriteOptions& options) {
   ZT_TRY(Open());
   if (const Result failure = ChangePrepare()) return FirstFailure(failure, Close());
-  Result changed = Change();
+  bool begun = false;
+  Result changed = Change(begun);
   if (options.Enlarges(changed)) {
     ZT_TRY(ReopenEnlarged(options));
-    changed = Change();
+    begun = false;
+    changed = Change(begun);
   }
   if (changed != Success) {
-    // Only a refusal proves that the program is as it was. After a line fault the change may have been made.
-    if (EndCodeGroupMatch(changed, EndCodeGroup::Controller)) Undo();
+    Abandon(changed, begun);
     Close();
     return changed;
   }
@@ -32,8 +34,13 @@ Result RunWriteSequence::ReopenEnlarged(const RunWriteOptions& options) {
 
   int32_t growth = 0;
   ZT_TRY(options.GrowthGet(growth));
-  ZT_TRY(Resize(growth));
-  growth_ = growth;
+  bool taken = false;
+  const Result resized = Resize(growth, taken);
+  if (taken) growth_ = growth;
+  if (resized != Success) {
+    if (taken) Undo();
+    return resized;
+  }
 
   if (const Result failure = MemoryCheck()) {
     StampRestore();
@@ -50,7 +57,17 @@ Result RunWriteSequence::ReopenEnlarged(const RunWriteOptions& options) {
   return Success;
 }
 
+// A change that has begun would otherwise take effect with the next one. Only a refusal proves that the program is as
+// it was: after a line fault the change may have been made.
+void RunWriteSequence::Abandon(Result failure, bool begun) {
+  const CancelPause held(unit_);
+  if (begun) Withdraw();
+  if (EndCodeGroupMatch(failure, EndCodeGroup::Controller)) Undo();
+}
+
+// Gets through a held cancel, as the close does: the shrink must follow the read of the size.
 void RunWriteSequence::Undo() {
+  const CancelPause held(unit_);
   if (growth_) ResizeUndo(*growth_);
   StampRestore();
 }
@@ -59,14 +76,14 @@ Result ProgramRunWriteSequence::Open() { return FileOpenSafe(unit_, open_mode::W
 
 Result ProgramRunWriteSequence::Close() { return unit_.FileCloseSafe(handle_); }
 
-Result ProgramRunWriteSequence::Resize(int32_t growth) {
-  return FileInformationOffsetGet(unit_, program_.Path, program_.Located.Number, growth, grownSize_);
+Result ProgramRunWriteSequence::Resize(int32_t growth, bool& taken) {
+  return FileInformationOffsetGet(unit_, program_.Path, program_.Located.Number, growth, grownSize_, taken);
 }
 
 Result ProgramRunWriteSequence::StampSet() { return FileDateTimeSetNow(unit_, program_.Path); }
 
 void ProgramRunWriteSequence::StampRestore() { FileDateTimeChangeCommand(unit_, program_.Path, program_.Former.Stamp); }
 
-Result ProgramRunWriteSequence::BootCopy() { return ProgramBootCopy(unit_, program_, grownSize_); }
+Result ProgramRunWriteSequence::BootCopy() { return ProgramFileCopyStep(unit_, program_, grownSize_); }
 
 }  // namespace ztunit

@@ -69,26 +69,20 @@ Result SignalBlockSend(MainUnit& unit, const SignalBlock& block) {
   return RunWriteSend(unit, work_table::RunWriteSignal, 0, block);
 }
 
-Result ProgramRunWriteSignalStep(MainUnit& unit, const LocatedFile& file, const StepChange& change,
-                                 const Signals& signals) {
+Result ProgramRunWriteStep(MainUnit& unit, const LocatedFile& file, const StepChange& change, const Signals* signals,
+                           bool& begun) {
   SignalBlock block{};
-  ZT_TRY(SignalBlockMake(change, signals, block));
-  ZT_TRY(ProgramRunWriteSend1(unit, file));
+  if (signals != nullptr) ZT_TRY(SignalBlockMake(change, *signals, block));
+  ZT_TRY(ProgramRunWriteSend1(unit, file, begun));
   ZT_TRY(RunWriteDataSendLoop(unit, change));
-  ZT_TRY(SignalBlockSend(unit, block));
+  if (signals != nullptr) ZT_TRY(SignalBlockSend(unit, block));
   return unit.ProgramRunWriteSend2(change);
 }
 
-Result ProgramBlockRunWrite2Step(MainUnit& unit, const LocatedFile& file, const BlockChanges& changes) {
-  ZT_TRY(Command1711(unit, file, ChangePhase::Begin));
-  ZT_TRY(unit.VMBFileWrite(changes));
-  return unit.ProgramBlockRunWriteSend2();
-}
-
-Result ProgramBlockRunWriteSignalStep(MainUnit& unit, const LocatedFile& file, const BlockChanges& changes,
-                                      const Signals& signals) {
-  ZT_TRY(Command1711(unit, file, ChangePhase::Begin));
-  ZT_TRY(unit.RedundantVMBFileWrite(changes, signals));
+Result ProgramBlockRunWriteStep(MainUnit& unit, const LocatedFile& file, const BlockChanges& changes,
+                                const Signals* signals, bool& begun) {
+  ZT_TRY(Command1711(unit, file, begun));
+  ZT_TRY(signals != nullptr ? unit.RedundantVMBFileWrite(changes, *signals) : unit.VMBFileWrite(changes));
   return unit.ProgramBlockRunWriteSend2();
 }
 

@@ -45,11 +45,11 @@ using SignalBlock = std::array<uint8_t, 70>;
 Result SignalBlockMake(const StepChange& change, const Signals& signals, SignalBlock& block);
 Result SignalBlockSend(MainUnit& unit, const SignalBlock& block);
 
-// Like ProgramRunWrite3Step, these begin a change, hand it over and make it effective.
-Result ProgramRunWriteSignalStep(MainUnit& unit, const LocatedFile& file, const StepChange& change,
-                                 const Signals& signals);
-Result ProgramBlockRunWrite2Step(MainUnit& unit, const LocatedFile& file, const BlockChanges& changes);
-Result ProgramBlockRunWriteSignalStep(MainUnit& unit, const LocatedFile& file, const BlockChanges& changes,
-                                      const Signals& signals);
+// Like ProgramRunWrite3Step, these begin a change, hand it over and make it effective; `signals` is null for none.
+// `begun` says whether the controller has begun the change, which a failure then leaves to be withdrawn.
+Result ProgramRunWriteStep(MainUnit& unit, const LocatedFile& file, const StepChange& change, const Signals* signals,
+                           bool& begun);
+Result ProgramBlockRunWriteStep(MainUnit& unit, const LocatedFile& file, const BlockChanges& changes,
+                                const Signals* signals, bool& begun);
 
 }  // namespace ztunit

@@ -2,6 +2,7 @@
 #include "protocol/main/file_update.h"
 #include "protocol/main/programs/memory_check.h"
 #include "protocol/main/programs/run_write_sequence.h"
+#include "protocol/scopes.h"
 #include "protocol/transfer.h"
 
 namespace ztunit {
@@ -43,10 +44,7 @@ class StepWrite final : public CheckedWrite {
   }
 
  private:
-  Result Change() override {
-    return signals_ != nullptr ? ProgramRunWriteSignalStep(unit_, program_.Located, change_, *signals_)
-                               : ProgramRunWrite3Step(unit_, program_.Located, change_);
-  }
+  Result Change(bool& begun) override { return ProgramRunWriteStep(unit_, program_.Located, change_, signals_, begun); }
   Result Withdraw() override { return Command1701Ex(unit_, program_.Located); }
 
   const StepChange& change_;
@@ -65,9 +63,8 @@ class BlockWrite final : public CheckedWrite {
   }
 
  private:
-  Result Change() override {
-    return signals_ != nullptr ? ProgramBlockRunWriteSignalStep(unit_, program_.Located, changes_, *signals_)
-                               : ProgramBlockRunWrite2Step(unit_, program_.Located, changes_);
+  Result Change(bool& begun) override {
+    return ProgramBlockRunWriteStep(unit_, program_.Located, changes_, signals_, begun);
   }
   Result Withdraw() override { return Command1711(unit_, program_.Located, ChangePhase::Withdraw); }
 
@@ -179,7 +176,13 @@ Result MainUnit::SfcProgramRunWrite(uint32_t drive, const char* name, uint32_t, 
     SfcPart part;
     ZT_TRY(SfcDataRead(*this, program.Located, position, part));
     ZT_TRY(change.CheckWithin(part));
-    return ProgramRunWrite3Step(*this, program.Located, change);
+    bool begun = false;
+    const Result changed = ProgramRunWriteStep(*this, program.Located, change, nullptr, begun);
+    if (changed != Success && begun) {
+      const CancelPause held(*this);
+      Command1701Ex(*this, program.Located);
+    }
+    return changed;
   });
 }
 

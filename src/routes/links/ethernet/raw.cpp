@@ -17,28 +17,55 @@ bool AsksForConfirmation(ByteView frame, uint32_t kindOffset) {
          EndCodeMatch(LoadU16(frame, kindOffset + field::KindEndCode), EndCode::ConfirmationRequired);
 }
 
-// A framed reply's head says how long it is. What follows that length is not the reply's.
-bool IsCut(ByteView frame) { return frame.size() >= StreamHeadSize && StreamReplySize(frame) > frame.size(); }
-ByteView Delimited(ByteView frame) {
-  return frame.size() >= StreamHeadSize ? frame.first(std::min<size_t>(StreamReplySize(frame), frame.size())) : frame;
+// A framed reply says how long it is in the u16 that ends its head, which counts the bytes behind the head. What
+// follows that length is not the reply's. A head too short for the word says nothing.
+class Framing {
+ public:
+  constexpr explicit Framing(uint32_t headSize) : head_(headSize) {}
+
+  bool Stated(ByteView frame) const { return head_ >= LengthWordSize && frame.size() >= head_; }
+  size_t Size(ByteView frame) const { return head_ + LoadU16(frame, head_ - LengthWordSize); }
+  bool IsCut(ByteView frame) const { return Stated(frame) && Size(frame) > frame.size(); }
+  ByteView Delimited(ByteView frame) const {
+    return Stated(frame) ? frame.first(std::min(Size(frame), frame.size())) : frame;
+  }
+
+ private:
+  static constexpr uint32_t LengthWordSize = 2;
+  uint32_t head_;
+};
+
+// A stream's head is its own. On the other connection types the head is the HEADER module's.
+constexpr Framing StreamFraming(StreamHeadSize);
+
+// On the connection types but the stream a read brings one message, of which it holds as much as its room allows. Only
+// a read that filled its room may have left some of it for the next.
+Verdict MessageVerdict(const CompatUnit& unit, Framing framing, ByteView frame, bool filled) {
+  if (!framing.IsCut(frame)) return Verdict::Complete;
+  return framing.Size(frame) <= unit.BufferSize() && filled ? Verdict::Incomplete : Verdict::Refused;
 }
 
-// On the connection types but the stream a read brings a whole message, unless it is longer than a read may be.
-Verdict MessageVerdict(const CompatUnit& unit, ByteView frame) {
-  if (!IsCut(frame)) return Verdict::Complete;
-  return StreamReplySize(frame) > unit.BufferSize() ? Verdict::Refused : Verdict::Incomplete;
-}
-
-// A reply may come in pieces. Given `echo`, the reply must echo the request however it comes: all else is dropped. On
-// every connection type the reply ends where its head says: a read that goes on for its rest may bring more.
-Result FramedReceive(CompatUnit& unit, bool stream, const EchoPositions* echo, ByteView& frame) {
+// A stream's reply may come in pieces. Given `echo`, it must echo the request however it comes: all else is dropped.
+Result StreamReceive(CompatUnit& unit, const EchoPositions* echo, ByteView& frame) {
   ZT_TRY(ReplyAssemble(unit, frame, [&](ByteView held, int) {
-    const Verdict verdict = echo != nullptr ? EchoVerdict(unit, held, *echo, stream)
-                            : stream        ? StreamVerdict(unit, held)
-                                            : Verdict::Complete;
-    return verdict == Verdict::Complete && !stream ? MessageVerdict(unit, held) : verdict;
+    return echo != nullptr ? EchoVerdict(unit, held, *echo, true) : StreamVerdict(unit, held);
   }));
-  frame = Delimited(frame);
+  frame = StreamFraming.Delimited(frame);
+  return Success;
+}
+
+// Given `echo`, a message that does not echo the request, also one too short to, is another's and is dropped.
+Result MessageReceive(CompatUnit& unit, const EchoPositions* echo, Framing framing, ByteView& frame) {
+  size_t before = 0;  // what the reads before this one brought of the same message
+  ZT_TRY(ReplyAssemble(unit, frame, [&](ByteView held, int) {
+    const bool filled = held.size() - before == ReceiveRoom(unit, before);
+    Verdict verdict = echo != nullptr ? EchoVerdict(unit, held, *echo, false) : Verdict::Complete;
+    if (verdict == Verdict::Incomplete && !filled) verdict = Verdict::Foreign;
+    if (verdict == Verdict::Complete) verdict = MessageVerdict(unit, framing, held, filled);
+    before = verdict == Verdict::Incomplete ? held.size() : 0;
+    return verdict;
+  }));
+  frame = framing.Delimited(frame);
   return Success;
 }
 
@@ -73,14 +100,23 @@ Result RawExchangeEnd(CompatUnit& unit, Connection& connection, ByteView frame, 
 Result AddressedRawExchange(CompatUnit& unit, const OpenParameter& parameter, const RawExchange& exchange,
                             const EchoPositions* echo) {
   ZT_TRY(RawExchangeBegin(unit, exchange));
+  uint32_t headSize = 0;
+  if (exchange.Mode == RawMode::Framed && parameter.ConnectionType != connection::Stream) {
+    ZT_TRY(KindOffsetGet(unit, headSize));
+  }
   Connection connection(unit, ChannelFor(parameter, Channel::Port));
   ZT_TRY(connection.Open());
   if (exchange.Length > 0) ZT_TRY(unit.PortProxy.DataSend(unit.FrameBuffer.data(), exchange.Length));
   if (exchange.ReplyLength == 0) return Success;
 
   ByteView frame;
-  const bool stream = parameter.ConnectionType == connection::Stream;
-  ZT_TRY(exchange.Mode == RawMode::Framed ? FramedReceive(unit, stream, echo, frame) : FrameReceive(unit, frame));
+  if (exchange.Mode == RawMode::Prefixed) {
+    ZT_TRY(FrameReceive(unit, frame));
+  } else if (parameter.ConnectionType == connection::Stream) {
+    ZT_TRY(StreamReceive(unit, echo, frame));
+  } else {
+    ZT_TRY(MessageReceive(unit, echo, Framing(headSize), frame));
+  }
   if (parameter.ConnectionType == connection::PerExchange) {
     if (HasFlag(frame, RefusedFlag)) return UNIT_E_REPLY_INVALID;
     ZT_TRY(Acknowledge(unit, frame));
@@ -121,9 +157,11 @@ Result DirectRawExchange(CompatUnit& unit, const RawExchange& exchange, const Ec
     }
     if ((echo == nullptr || sends) && HasFlag(frame, RefusedFlag)) return UNIT_E_REPLY_INVALID;
     // What a datagram holds beyond the room of the receive is lost.
-    if (pass == passes && exchange.Mode == RawMode::Framed && IsCut(frame)) return UNIT_E_REPLY_INVALID;
+    const Framing framing(kindOffset);
+    if (pass == passes && exchange.Mode == RawMode::Framed && framing.IsCut(frame)) return UNIT_E_REPLY_INVALID;
     if (pass == passes) {
-      return RawExchangeEnd(unit, connection, exchange.Mode == RawMode::Framed ? Delimited(frame) : frame, exchange);
+      return RawExchangeEnd(unit, connection, exchange.Mode == RawMode::Framed ? framing.Delimited(frame) : frame,
+                            exchange);
     }
     ZT_TRY(connection.Close());
   }

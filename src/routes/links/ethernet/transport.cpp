@@ -7,7 +7,7 @@ using PortReceive = Result (PortModule::*)(void*, uint32_t*) const;
 
 Result Receive(CompatUnit& unit, PortReceive receive, ByteView& frame) {
   const uint32_t held = static_cast<uint32_t>(frame.size());
-  const uint32_t room = std::min(unit.ReceiveSizeMax, unit.BufferSize() - held);
+  const uint32_t room = ReceiveRoom(unit, held);
   uint32_t count = room;
   ZT_TRY((unit.PortProxy.*receive)(unit.FrameBuffer.data() + held, &count));
   if (count > room) return UNIT_E_REPLY_INVALID;

@@ -58,6 +58,11 @@ class Connection {
   bool open_ = false;
 };
 
+// The room of a receive behind the `held` bytes of FrameBuffer.
+inline uint32_t ReceiveRoom(const CompatUnit& unit, size_t held) {
+  return std::min(unit.ReceiveSizeMax, unit.BufferSize() - static_cast<uint32_t>(held));
+}
+
 // Receives into FrameBuffer behind the `frame` held so far, and lengthens that. Start with an empty view.
 Result PieceReceive(CompatUnit& unit, ByteView& frame);
 

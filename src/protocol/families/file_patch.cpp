@@ -1,0 +1,82 @@
+#include "protocol/families/file_patch.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/allocation.h"
+#include "crypto/crc.h"
+#include "protocol/main/main_unit.h"
+#include "protocol/scopes.h"
+
+namespace ztunit {
+namespace {
+
+// From 0, zeros leave the CRC at 0.
+uint32_t ZerosAppend(uint32_t crc, uint64_t count) {
+  if (crc == 0) return 0;
+  static constexpr std::array<uint8_t, 256> Zeros{};
+  for (; count > 0; count -= std::min<uint64_t>(count, Zeros.size())) {
+    crc = CrcUpdate(crc, ByteView(Zeros).first(std::min<uint64_t>(count, Zeros.size())));
+  }
+  return crc;
+}
+
+}  // namespace
+
+Result FilePatchMake(uint32_t offset, ByteView changed, FilePatch& patch) {
+  patch.Offset = offset;
+  ZT_TRY(Allocate(patch.Former, changed.size()));
+  ZT_TRY(Allocate(patch.Changed, changed.size()));
+  std::copy(changed.begin(), changed.end(), patch.Changed.begin());
+  return Success;
+}
+
+// Such a CRC is linear: that of the changed bytes is the former one with the CRC of the difference added, and from
+// seed 0 the zeros in front of the first change add nothing.
+uint32_t CrcPatch(uint32_t crc, std::span<const ByteRun> covered, std::span<const FilePatch> patches) {
+  uint32_t difference = 0;
+  for (const ByteRun& run : covered) {
+    uint64_t at = run.Start;
+    for (const FilePatch& patch : patches) {
+      const uint64_t start = std::max<uint64_t>(patch.Offset, run.Start);
+      const uint64_t end = std::min<uint64_t>(uint64_t{patch.Offset} + patch.Changed.size(), run.End);
+      if (start >= end) continue;
+      difference = ZerosAppend(difference, start - at);
+      std::array<uint8_t, 256> piece{};
+      for (uint64_t done = start; done < end;) {
+        const size_t step = std::min<uint64_t>(end - done, piece.size());
+        const auto from = done - patch.Offset;
+        std::transform(patch.Former.begin() + from, patch.Former.begin() + from + step, patch.Changed.begin() + from,
+                       piece.begin(), std::bit_xor<>());
+        difference = CrcUpdate(difference, ByteView(piece).first(step));
+        done += step;
+      }
+      at = end;
+    }
+    difference = ZerosAppend(difference, run.End > at ? run.End - at : 0);
+  }
+  return crc ^ difference;
+}
+
+Result FilePatchesWrite(MainUnit& unit, FileUpdate& update, std::span<const FilePatch> patches) {
+  const auto undo = [&](Result failure, size_t stopped) {
+    {
+      const CancelPause held(unit);
+      const ProgressPause quiet(unit, ProgressPause::ThenAsBefore);
+      for (size_t i = stopped + 1; i-- > 0;) FileWriteLoop(unit, update.Handle(), patches[i].Offset, patches[i].Former);
+    }
+    return update.Abandon(failure);
+  };
+  uint32_t requests = 0;
+  for (const FilePatch& patch : patches) requests += DivideUp(patch.Changed.size(), unit.Limits.ByteCountMax);
+  unit.Status.Expect(requests);
+  ZT_TRY(update.Open());
+  for (size_t i = 0; i < patches.size(); ++i) {
+    if (const Result written = FileWriteLoop(unit, update.Handle(), patches[i].Offset, patches[i].Changed)) {
+      return undo(written, i);
+    }
+  }
+  return update.Commit();
+}
+
+}  // namespace ztunit
