@@ -8,7 +8,8 @@ namespace ztunit::test::sweep {
 namespace {
 
 constexpr uint16_t Close = 0x182A, Close2 = 0x1837, Open = 0x1827, Open2 = 0x1848, Stamp = 0x1826, Lock = 0x0808;
-constexpr uint16_t RunChange = 0x1702, BlockRunChange = 0x1712, OSDataWrite = 0x0D05, Logout = 0x1131;
+constexpr uint16_t RunBegin = 0x1701, RunChange = 0x1702, BlockRunChange = 0x1712, OSDataWrite = 0x0D05,
+                   Logout = 0x1131;
 
 bool Is(const Cell& cell, std::initializer_list<uint16_t> codes) {
   return std::ranges::find(codes, cell.Failed().Code) != codes.end();
@@ -20,20 +21,31 @@ bool Of(const Cell& cell, std::initializer_list<std::string_view> operations) {
 
 const Exception Table[] = {
     {"the close itself fails: the controller keeps the handle, and nothing else may close it", Broken::Open,
-     [](const Cell& cell) { return Is(cell, {Close, Close2}) && !cell.CarriedOut(); }},
+     [](const Cell& cell) {
+       return Is(cell, {Close, Close2}) && !cell.CarriedOut();
+     }},
     {"the unlock itself fails", Broken::Open,
-     [](const Cell& cell) { return Is(cell, {Lock}) && cell.Last(Lock) && !cell.CarriedOut(); }},
+     [](const Cell& cell) { return Is(cell, {Lock}) && cell.Before(Lock) % 2 == 1 && !cell.CarriedOut(); }},
     {"an open whose reply did not arrive whole: only a reply gives the handle to close", Broken::Open,
      [](const Cell& cell) {
        return Is(cell, {Open, Open2}) && (cell.Failure == Kind::CutShort || cell.Failure == Kind::Stale);
      }},
 
+    {"a begin whose reply did not arrive whole: only a reply shows that the change was begun", Broken::Changing,
+     [](const Cell& cell) {
+       return Is(cell, {RunBegin}) && (cell.Failure == Kind::CutShort || cell.Failure == Kind::Stale);
+     }},
+
+    {"the files that the call's preparation wrote stay when the call itself fails", Broken::Files,
+     [](const Cell& cell) { return cell.Prepared; }},
     {"a failure after the commit point: the files are as the clean run leaves them", Broken::Files,
      [](const Cell& cell) { return cell.FilesAsClean && cell.Request > cell.Committed; }},
     {"a single command that the controller carried out before its reply was lost or cancelled", Broken::Files,
      [](const Cell& cell) { return cell.FilesAsClean && cell.Request == cell.Committed && cell.CarriedOut(); }},
     {"the stamp or the last close fails after the data were written: the data stand", Broken::Files,
-     [](const Cell& cell) { return Is(cell, {Stamp, Close, Close2}) && cell.Request > cell.FirstChange; }},
+     [](const Cell& cell) {
+       return Is(cell, {Stamp, Close, Close2}) && cell.Request > cell.FirstChange;
+     }},
     {"an in-place overwrite: its failure steps keep what was written", Broken::Files,
      [](const Cell& cell) { return !cell.FilesCreatedOrRemoved && cell.Request >= cell.FirstChange; }},
     {"a change during RUN that the controller applied stands", Broken::Files,
@@ -46,12 +58,14 @@ const Exception Table[] = {
     {"the preparation was cancelled, and the call answers what it lacks", Broken::Cancel,
      [](const Cell& cell) { return cell.Prepared; }},
     {"a frame of the host's own holds its serial number, which differs from run to run", Broken::Result,
-     [](const Cell& cell) { return Of(cell, {"DataSend", "DataReceive", "DataSendReceive"}); }},
+     [](const Cell& cell) {
+       return Of(cell, {"DataSend", "DataReceive", "DataSendReceive"});
+     }},
     {"a relayed exchange hands the host the reply as it came", Broken::Result,
      [](const Cell& cell) {
-       return Of(cell, {"MotionDataSendReceive",
-                        "GeneralControllerDataSendReceive", "GeneralControllerDataSendReceive2", "SLMPDataSendReceive",
-                        "SLMPRelayDataSendReceive", "SpecialUnitDataSendReceive"}) &&
+       return Of(cell,
+                 {"MotionDataSendReceive", "GeneralControllerDataSendReceive", "GeneralControllerDataSendReceive2",
+                  "SLMPDataSendReceive", "SLMPRelayDataSendReceive", "SpecialUnitDataSendReceive"}) &&
               cell.Failure == Kind::Refused;
      }},
 
@@ -71,23 +85,29 @@ bool Cell::Passed(uint16_t code) const {
   return false;
 }
 
-bool Cell::Last(uint16_t code) const {
-  return std::none_of(Clean.begin() + Request, Clean.end(), [&](auto& command) { return command.Code == code; });
+uint32_t Cell::Before(uint16_t code) const {
+  return static_cast<uint32_t>(
+      std::count_if(Clean.begin(), Clean.begin() + Request - 1, [&](auto& command) { return command.Code == code; }));
 }
 
 std::span<const Exception> Exceptions() { return Table; }
 
 std::string_view NameOf(Kind kind) {
-  constexpr std::string_view names[] = {"refused", "timed out", "cancelled", "cancelled unanswered", "cut short",
-                                        "stale"};
+  constexpr std::string_view names[] = {"refused",   "timed out", "cancelled", "cancelled unanswered",
+                                        "cut short", "stale"};
   return names[static_cast<int>(kind)];
 }
 
 std::string_view NameOf(Broken broken) {
-  constexpr std::string_view names[] = {
-      "0 with other data than the clean run's", "a cancel answered otherwise", "left open or locked", "a change during RUN left begun",
-      "a setting",                              "files changed",       "a session left",
-      "a request that no failure step sends",   "the next request"};
+  constexpr std::string_view names[] = {"0 with other data than the clean run's",
+                                        "a cancel answered otherwise",
+                                        "left open or locked",
+                                        "a change during RUN left begun",
+                                        "a setting",
+                                        "files changed",
+                                        "a session left",
+                                        "a request that no failure step sends",
+                                        "the next request"};
   return names[static_cast<int>(broken)];
 }
 

@@ -15,22 +15,22 @@ enum class Kind { Refused, TimedOut, Cancelled, CancelledUnanswered, CutShort, S
 
 // What a cell broke.
 enum class Broken {
-  Result,     // 0 with other data than the clean run's
-  Cancel,     // a cancel answered with another failure
-  Open,       // a file left open or locked
-  Changing,   // a change during RUN left begun
-  Begun,      // a setting begun and not ended, or ended where nothing shows it was begun
-  Files,      // a file changed or created
-  Session,    // a login or key authentication left
-  Unsent,     // a request that the clean run does not send, and no failure step either
-  Next,       // the next request fails, or goes elsewhere or with another time-out
+  Result,    // 0 with other data than the clean run's
+  Cancel,    // a cancel answered with another failure
+  Open,      // a file left open or locked
+  Changing,  // a change during RUN left begun
+  Begun,     // a setting begun and not ended, or ended where nothing shows it was begun
+  Files,     // a file changed or created
+  Session,   // a login or key authentication left
+  Unsent,    // a request that the clean run does not send, and no failure step either
+  Next,      // the next request fails, or goes elsewhere or with another time-out
 };
 
 struct Cell {
   std::string_view Operation;
   std::string_view Route;
-  bool Prepared;      // the call first prepares the unit with other operations
-  uint32_t Request;   // the failed one, from 1
+  bool Prepared;     // the call first prepares the unit with other operations
+  uint32_t Request;  // the failed one, from 1
   Kind Failure;
   std::span<const standin::Command> Clean;  // what the clean run sent
   Result Answer;
@@ -40,12 +40,10 @@ struct Cell {
 
   const standin::Command& Failed() const { return Clean[Request - 1]; }
   // Whether the controller carried out the failed request: its reply came too late, or damaged.
-  bool CarriedOut() const {
-    return Failure == Kind::Cancelled || Failure == Kind::CutShort || Failure == Kind::Stale;
-  }
+  bool CarriedOut() const { return Failure == Kind::Cancelled || Failure == Kind::CutShort || Failure == Kind::Stale; }
   // Whether a request with this code comes before the failed one, or is the failed one and was carried out.
   bool Passed(uint16_t code) const;
-  bool Last(uint16_t code) const;  // the failed request is the last with this code
+  uint32_t Before(uint16_t code) const;  // how many requests with this code come before the failed one
 };
 
 // A class of cells that the failure steps leave as they are on purpose.

@@ -19,10 +19,21 @@ struct Family {
 
 // The eight families of targets, and one route of each other link.
 constexpr Family Families[] = {
-    {"EtherPlcTnToVnY"}, {"EtherPlcTnToVn"},       {"EtherPlcTn"},       {"SerialPlcTn"},
-    {"EtherPlcTnToVnHK"}, {"EtherPlcTnToVF"},      {"EtherPlcTnToVnZ"},  {"EtherPlcTnToVnKR", true},
-    {"UsbPlcTn"},         {"SerialTSU1Tn"},        {"EtherHmiTn"},       {"SerialYHmiTn"},
-    {"XnetTn", false, false}, {"EtherDirectPlcTn"}, {"SerialPlcTnToVnKR", true},
+    {"EtherPlcTnToVnY"},
+    {"EtherPlcTnToVn"},
+    {"EtherPlcTn"},
+    {"SerialPlcTn"},
+    {"EtherPlcTnToVnHK"},
+    {"EtherPlcTnToVF"},
+    {"EtherPlcTnToVnZ"},
+    {"EtherPlcTnToVnKR", true},
+    {"UsbPlcTn"},
+    {"SerialTSU1Tn"},
+    {"EtherHmiTn"},
+    {"SerialYHmiTn"},
+    {"XnetTn", false, false},
+    {"EtherDirectPlcTn"},
+    {"SerialPlcTnToVnKR", true},
 };
 
 constexpr uint16_t RefusalCode = 0x4031;
@@ -38,9 +49,9 @@ constexpr std::pair<uint16_t, uint16_t> Settings[] = {
 
 // What the failure steps send: closes, deletes, unlocks, ends, withdrawals, undos and restores; and the answer to the
 // challenge with which a line comes back after a time-out.
-const std::set<uint16_t> FailureSteps = {0x0114, 0x182A, 0x1837, 0x1822, 0x1838, 0x1205, 0x0808, 0x081A, 0x1831,
-                                         0x0D06, 0x1632, 0x1124, 0x0816, 0x1701, 0x1711, 0x182D, 0x182C,
-                                         0x1835, 0x1829, 0x1826, 0x1203, 0x1204};
+const std::set<uint16_t> FailureSteps = {0x0114, 0x182A, 0x1837, 0x1822, 0x1838, 0x1205, 0x0808, 0x081A,
+                                         0x1831, 0x0D06, 0x1632, 0x1124, 0x0816, 0x1701, 0x1711, 0x182D,
+                                         0x182C, 0x1835, 0x1829, 0x1826, 0x1203, 0x1204};
 
 struct FileState {
   ByteVector Data;
@@ -195,8 +206,7 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
 
   // The invariants that the cell broke.
   std::vector<std::pair<Broken, std::string>> Check(const Call& call, const Clean& clean, uint32_t k, Result answer,
-                                                     uint64_t digest, const std::vector<Command>& sent,
-                                                     Cell& cell) {
+                                                    uint64_t digest, const std::vector<Command>& sent, Cell& cell) {
     std::vector<std::pair<Broken, std::string>> broken;
     const auto note = [&](Broken what, std::string detail = {}) { broken.emplace_back(what, std::move(detail)); };
     const State after = Now();
@@ -211,8 +221,8 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
     cell.FilesAsClean = after.Stored == clean.After.Stored;
     if (failed && after.Stored != before_.Stored) {
       const std::string difference = FileDifference(after.Stored);
-      cell.FilesCreatedOrRemoved = difference.find("created") != std::string::npos ||
-                                   difference.find("removed") != std::string::npos;
+      cell.FilesCreatedOrRemoved =
+          difference.find("created") != std::string::npos || difference.find("removed") != std::string::npos;
       note(Broken::Files, difference);
     }
     const bool leftByThePreparation = call.Prepares && after.LoggedIn == clean.After.LoggedIn &&
@@ -300,19 +310,18 @@ TEST_P(FailureSweep, KeepsTheFailureStepsPromise) {
       const uint64_t digest = BufferDigestTake();
       const std::vector<Command> sent = Commands();
       ++cells;
-      Cell cell{call.Operation,     family().Route, call.Prepares, k, kind(), clean->Sent, answer,
-                clean->FirstChange, clean->Committed};
+      Cell cell{call.Operation, family().Route,     call.Prepares,   k, kind(), clean->Sent,
+                answer,         clean->FirstChange, clean->Committed};
       for (const auto& [what, detail] : Check(call, *clean, k, answer, digest, sent, cell)) {
-        const auto exception = std::ranges::find_if(Exceptions(), [&](const Exception& candidate) {
-          return candidate.What == what && candidate.Covers(cell);
-        });
+        const auto exception = std::ranges::find_if(
+            Exceptions(), [&](const Exception& candidate) { return candidate.What == what && candidate.Covers(cell); });
         if (exception != Exceptions().end()) {
           ++excepted[exception->Reason];
           continue;
         }
-        ADD_FAILURE() << call.Operation << " on " << family().Route << ", request " << k << " of " << requests
-                      << " (" << cell.Failed().Text().substr(0, 5) << ") " << NameOf(kind()) << ": "
-                      << NameOf(what) << detail << ", answer 0x" << std::hex << answer;
+        ADD_FAILURE() << call.Operation << " on " << family().Route << ", request " << k << " of " << requests << " ("
+                      << cell.Failed().Text().substr(0, 5) << ") " << NameOf(kind()) << ": " << NameOf(what) << detail
+                      << ", answer 0x" << std::hex << answer;
       }
       for (const std::string& fault : TakeFaults()) ADD_FAILURE() << call.Operation << ": " << fault;
     }
