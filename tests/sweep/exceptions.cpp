@@ -72,6 +72,9 @@ const Exception Table[] = {
     {"the logout itself fails", Broken::Session,
      [](const Cell& cell) { return Is(cell, {Logout}) && !cell.CarriedOut(); }},
 
+    {"the call closes the unit first, and a failed Open leaves it closed", Broken::Next,
+     [](const Cell& cell) { return Of(cell, {"Open", "CpuListSearchOnEther", "DirectConnectionConfirmationVnHKE"}); }},
+
     {"an operating system image with a gap is never finished, so that the controller does not take it for whole",
      Broken::Begun, [](const Cell& cell) { return cell.Operation == "OSWrite"; }},
 };

@@ -89,7 +89,7 @@ struct Clean {
   uint64_t Digest;
   std::vector<Command> Sent;
   State After;
-  Probe Next;
+  Probe Before, Next;  // the next request before the call, and after it
   std::set<uint16_t> Codes;
   uint32_t FirstChange = 0, Committed = 0;  // the requests that first changed the files, and left them as they end
 };
@@ -163,6 +163,8 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
 
   std::optional<Clean> CleanRun(const Call& call) {
     Prepare();
+    const Probe before = Next();
+    Prepare();
     std::vector<Files> stages = {Stored()};
     Station().Mutate = [&](const Command&, Answer&) { stages.push_back(Stored()); };
     Clean clean{call.Run(*this), BufferDigestTake(), Commands(), Now()};
@@ -172,6 +174,7 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
       if (stages[stage] != clean.After.Stored) clean.Committed = stage + 1;
       if (stage > 0 && stages[stage] != stages[0] && clean.FirstChange == 0) clean.FirstChange = stage;
     }
+    clean.Before = before;
     clean.Next = Next();
     for (const Command& command : clean.Sent) clean.Codes.insert(command.Code);
     return clean;
@@ -255,7 +258,8 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
     // A command that has no reply leaves the tampering armed for the next one.
     tamper_ = false;
     if (cancelled) RequestCancel(Unit, 0);
-    if (clean.Next.Answer == Success && Next() != clean.Next) note(Broken::Next);
+    const Probe& expected = failed ? clean.Before : clean.Next;
+    if (expected.Answer == Success && Next() != expected) note(Broken::Next);
     return broken;
   }
 

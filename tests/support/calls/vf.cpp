@@ -43,8 +43,8 @@ Calls VFCalls() {
       SIZED(SystemLogDataRead, SYSTEM_LOG_WORDS, size, buffer),
       SIZED(SystemLogDataRead, SYSTEM_LOG_FILE, size, buffer),
 
-      {"FileRead", WriteAndRead},
-      {"ProgramRead", ProgramWriteAndRead},
+      {"FileRead", WriteAndRead, true, true},
+      {"ProgramRead", ProgramWriteAndRead, true, true},
       CALL(ProgramRunWriteVF, 0, "MAIN", Room(4), 10, 1, Data(400), 100, 0, 0, 0, 3, 0, 500, Contents(0),
            ContentsSize(0), Contents(99), ContentsSize(99)),
       CALL(ProgramRandomRunWriteVF, 0, "MAIN", 2, Room(2 * 22), Contents(0), ContentsSize(0)),
