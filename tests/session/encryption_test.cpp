@@ -146,6 +146,17 @@ TEST_F(Encryption, AnUndoBehindACancelReadsThePlainReply) {
     EXPECT_EQ(values[0], 0x0Au);
     RequestCancel(Unit, 0);
   }
+
+  // A reply that fails its check gives no handle, and nothing is closed in its name.
+  Reset();
+  Plc().Identity.Encrypts = true;
+  Start("EtherPlcTn");
+  Plc().Drives.Put(0, "LONG.VPG", data);
+  On("18 27 ...").Run([this] { RequestCancel(Unit, 1); });
+  Port().Tamper = [](ByteVector& frame) { frame[frame.size() - 20] ^= 1; };
+  uint32_t size = 0;
+  EXPECT_EQ(FileRead2(Unit, 0, "LONG", FILE_TYPE_VPG, &size, nullptr), UNIT_E_CANCELLED);
+  EXPECT_EQ(SentCodes(), "18 27");
 }
 
 TEST_F(Encryption, TheEntriesRoomIsTakenFromTheLimitsOnce) {
