@@ -180,10 +180,14 @@ TEST_F(CompatFiles, ALockOrACreationWithoutItsOwnAnswerIsUndone) {
   On(lock).EndCode(0x4100);
   EXPECT_EQ(operations[0].Run(Unit), CompatEnd(0x4100));
   EXPECT_EQ(SentCodes(), "02 03, 08 08");
-  // Nor when the lock never went out.
-  Header().Calls.Fail("HeaderSizeGet", 0x01804999, 2);
-  EXPECT_EQ(operations[0].Run(Unit), 0x01804999u);
-  EXPECT_EQ(SentCodes(), "02 03");
+  // Nor when the lock or the creation never went out: the second request's header fails before it is sent.
+  for (const size_t which : {0, 2}) {
+    SCOPED_TRACE(operations[which].Operation);
+    Header().Calls.Fail("HeaderSizeGet", 0x01804999, 2);
+    EXPECT_EQ(operations[which].Run(Unit), 0x01804999u);
+    EXPECT_EQ(SentCodes(), "02 03");
+    EXPECT_EQ(Drives().Find(0, "NEW.VPG"), nullptr);
+  }
 }
 
 }  // namespace

@@ -51,10 +51,11 @@ class Target {
   }
 
   Result CreateOnce() {
-    const Result result = FileCreate(unit_, file_);
-    // Without an answer of its own (a cancel, a time-out, a reply cut short or of another request) the file may still
-    // have been created, but the number that deleting takes has not come.
-    if (IsUnitError(result)) {
+    bool sent = false;
+    const Result result = FileCreate(unit_, file_, &sent);
+    // Sent without an answer of its own (a cancel, a time-out, a reply cut short or of another request), the file may
+    // still have been created, but the number that deleting takes has not come.
+    if (sent && IsUnitError(result)) {
       const CancelPause pause(unit_);
       if (FileSearch(unit_, file_) == Success) FileDeleteSend(unit_, file_);
     }

@@ -32,10 +32,12 @@ Result FileSearch(CompatUnit& unit, LocatedFile& file) {
   return request.CompatReply().Read(file.Number, file.Size);
 }
 
-Result FileCreate(CompatUnit& unit, LocatedFile& file) {
+Result FileCreate(CompatUnit& unit, LocatedFile& file, bool* sent) {
   Request request(unit, command::FileCreate);
   request.Drive(file.Drive).U32(0).Put(file.Name).U32(file.Size).U16(1);
-  ZT_TRY(request.Exchange());
+  ZT_TRY(request.Finish());
+  if (sent != nullptr) *sent = true;
+  ZT_TRY(request.Send());
   return request.CompatReply().Read(file.Number);
 }
 

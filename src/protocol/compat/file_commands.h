@@ -32,8 +32,9 @@ struct FileChange {
 // Fills in the number and size of the file with this drive and name.
 Result FileSearch(CompatUnit& unit, LocatedFile& file);
 
-// Creates the file with this drive, name and size, and fills in its number.
-Result FileCreate(CompatUnit& unit, LocatedFile& file);
+// Creates the file with this drive, name and size, and fills in its number. `sent` learns whether the request went out,
+// whatever came back.
+Result FileCreate(CompatUnit& unit, LocatedFile& file, bool* sent = nullptr);
 
 // A lock that is still held is released and taken again.
 Result FileLock(CompatUnit& unit, LockMode mode, const LocatedFile& file);
