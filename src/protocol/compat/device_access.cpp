@@ -131,7 +131,7 @@ Result EntriesCheck(CompatUnit& unit, int32_t count, const DeviceMemoryEntry* en
     ZT_TRY(DeviceConvertCall(unit, &entry.Name, &points, run));
     if (run.Kind == DEVICE_KIND_DWORD) return UNIT_E_DEVICE_KIND;
     if (!InRange(entry.Count, 0, (UINT32_MAX - size) / 2)) return UNIT_E_SIZE;
-    ZT_TRY(BackwardRun::EndCheck(run, entry.Count));
+    ZT_TRY(RunEndCheck(run, entry.Count));
     size += 2 * static_cast<uint32_t>(entry.Count);
     unit.Status.ProgressTotal += RunRequests(unit, run, entry.Count);
   }
@@ -207,6 +207,8 @@ Result CompatUnit::DeviceSizeCheck(const ZtString* name, uint32_t* words) {
 uint32_t RunRequests(const CompatUnit& unit, const DeviceRun& run, uint32_t words) {
   return DivideUp(words, BackwardRun::PieceLimit(run, words, unit.Limits.WordCountMax));
 }
+
+Result RunEndCheck(const DeviceRun& run, uint32_t words) { return BackwardRun::EndCheck(run, words); }
 
 Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words) {
   const ZtString device{name};
