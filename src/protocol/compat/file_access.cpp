@@ -51,11 +51,10 @@ class Target {
   }
 
   Result CreateOnce() {
-    bool sent = false;
-    const Result result = FileCreate(unit_, file_, &sent);
-    // Sent without an answer of its own (a cancel, a time-out, a reply cut short or of another request), the file may
-    // still have been created, but the number that deleting takes has not come.
-    if (sent && IsUnitError(result)) {
+    const uint32_t sent = unit_.FramesSent;
+    const Result result = FileCreate(unit_, file_);
+    // The file may still have been created, but the number that deleting takes has not come.
+    if (SentUnanswered(unit_, sent, result)) {
       const CancelPause pause(unit_);
       if (FileSearch(unit_, file_) == Success) FileDeleteSend(unit_, file_);
     }
