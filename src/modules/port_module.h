@@ -19,8 +19,15 @@ class PortModule : public ModuleProxy<ZTPortModuleProxy, PortEntry> {
   Result DisconnectCom() const { return Call(PortEntryDisconnectCom); }
   Result Cancel(uint32_t value) const { return Call(PortEntryCancel, value); }
 
+  // Each send that the module takes adds one to `counter`, in this proxy and its copies.
+  void SendsCount(uint32_t* counter) { sends_ = counter; }
+
   // A receive's `length` is the room, and then the count received.
-  Result DataSend(const void* data, uint32_t length) const { return Call(PortEntryDataSend, data, length); }
+  Result DataSend(const void* data, uint32_t length) const {
+    const Result result = Call(PortEntryDataSend, data, length);
+    if (result == Success && sends_ != nullptr) ++*sends_;
+    return result;
+  }
   Result DataReceive(void* data, uint32_t* length) const { return Call(PortEntryDataReceive, data, length); }
   Result BroadCastDataSend(const void* data, uint32_t length) const {
     return Call(PortEntryBroadCastDataSend, data, length);
@@ -64,6 +71,9 @@ class PortModule : public ModuleProxy<ZTPortModuleProxy, PortEntry> {
   Result PollingReceiveResultGet(uintptr_t first, uintptr_t second, uintptr_t third, uintptr_t fourth) const {
     return Call(PortEntryPollingReceiveResultGet, first, second, third, fourth);
   }
+
+ private:
+  uint32_t* sends_ = nullptr;
 };
 
 }  // namespace ztunit

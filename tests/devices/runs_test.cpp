@@ -204,6 +204,13 @@ TEST_F(DeviceRuns, ARunPastTheLastNumberOfItsAddressIsRefusedBeforeAnythingIsSen
     }
     const DeviceMemoryEntry entries[] = {{{"D0"}, 1}, {{run.Device}, run.Count}};
     EXPECT_EQ(DeviceMemoryWrite(Unit, 2, entries, words.data()), UNIT_E_SIZE);
+    uint32_t size = 0;
+    if (run.Count <= 99) {
+      EXPECT_EQ(DeviceMemoryRead(Unit, &size, 2, entries, words.data()), UNIT_E_SIZE);
+    }
+    // A query of the size sends nothing either way, and answers it.
+    EXPECT_EQ(DeviceMemoryRead(Unit, &size, 2, entries, nullptr), Success);
+    EXPECT_EQ(size, 2 + 2 * static_cast<uint32_t>(run.Count));
   }
   EXPECT_EQ(Sent(), Lines{});
 }

@@ -72,7 +72,8 @@ TEST_F(PairWrites, ProgressIsFullOnlyAfterTheLastRequestOfARunOfFourWordPoints) 
 }
 
 // Each system's write converts the name. Counting its requests takes one conversion more, but only while the
-// progress has no total yet: not when an outer operation has counted them, nor for a second write.
+// progress has no total yet: not when an outer operation has counted them, nor for a second write. (The memory write
+// converts each name first in any case, to check its run.)
 TEST_F(PairWrites, ADeviceNameIsConvertedOnceMoreOnlyToCountTheRequests) {
   StartPair();
   const auto conversions = [&] {
@@ -93,6 +94,19 @@ TEST_F(PairWrites, ADeviceNameIsConvertedOnceMoreOnlyToCountTheRequests) {
   EXPECT_EQ(DeviceMemoryWrite(Unit, 1, &run, &word), Success);
   EXPECT_EQ(conversions(), 3);
   EXPECT_EQ(Progress(), 100u);
+}
+
+TEST_F(PairWrites, ARunPastTheLastNumberIsRefusedBeforeEitherSystemIsWritten) {
+  StartPair();
+  const Words words = SomeWords(7);
+  const DeviceMemoryEntry runs[] = {{{"D0"}, 1}, {{"D4294967291"}, 6}};
+  for (const bool counted : {false, true}) {
+    SCOPED_TRACE(counted ? "with the requests counted" : "without progress");
+    if (counted) StatusInitialize(Unit, 0);
+    Forget();
+    EXPECT_EQ(DeviceMemoryWrite(Unit, 2, runs, words.data()), UNIT_E_SIZE);
+    EXPECT_EQ(SentCodes(), "");
+  }
 }
 
 TEST_F(PairWrites, TheAttributeAndTheModeSayWhetherBothAreWritten) {
