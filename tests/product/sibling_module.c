@@ -1,55 +1,255 @@
-/* A sibling module written in C: it names its own entries as the unit's operations are named, and sees every record
-   that the unit hands it. */
+/* A PORT module written in C: it declares every entry through the installed types, beside entries named as the unit's
+   operations are named, and sees every record that the unit hands it. */
+#include <stdlib.h>
 #include <string.h>
-#include <ztunit/cpu_records.h>
+#include <ztunit/entry_types.h>
 #include <ztunit/proxies.h>
-#include <ztunit/siblings.h>
+#include <ztunit/results.h>
 
 typedef struct PortModule {
   OpenParameter Route;
   int Connected;
+  uint32_t TimeOut;
+  uint32_t RetryCount;
 } PortModule;
 
-ZT_API void* CreatePORT(void);
-ZT_API void DeletePORT(void* object);
-ZT_API ZtResult Open(void* object, const OpenParameter* route);
-ZT_API ZtResult Close(void* object);
-ZT_API ZtResult Connect(void* object);
-ZT_API ZtResult Disconnect(void* object);
-ZT_API ZtResult CommModemStatusGet(void* object, uint32_t* status);
-ZT_API ZtResult ChangeCommControl(void* object, const LineControl* line);
+ZT_API ZtModuleCreatorEntry CreatePORT;
+ZT_API ZtModuleDeleteEntry DeletePORT;
+ZT_API ZtPortOpenEntry Open;
+ZT_API ZtPortCloseEntry Close;
+ZT_API ZtPortDataSendEntry DataSend;
+ZT_API ZtPortDataReceiveEntry DataReceive;
+ZT_API ZtPortConnectEntry Connect;
+ZT_API ZtPortDisconnectEntry Disconnect;
+ZT_API ZtPortBroadCastConnectEntry BroadCastConnect;
+ZT_API ZtPortBroadCastDisconnectEntry BroadCastDisconnect;
+ZT_API ZtPortBroadCastDataSendEntry BroadCastDataSend;
+ZT_API ZtPortBroadCastDataReceiveEntry BroadCastDataReceive;
+ZT_API ZtPortICMPPingTestEntry ICMPPingTest;
+ZT_API ZtPortTimeOutChangeEntry TimeOutChange;
+ZT_API ZtPortCancelEntry Cancel;
+ZT_API ZtPortConnectComEntry ConnectCom;
+ZT_API ZtPortDisconnectComEntry DisconnectCom;
+ZT_API ZtPortChangeCommControlEntry ChangeCommControl;
+ZT_API ZtPortChangeCommTimeoutEntry ChangeCommTimeout;
+ZT_API ZtPortSetCommunicationFlagEntry SetCommunicationFlag;
+ZT_API ZtPortCheckSignalStateEntry CheckSignalState;
+ZT_API ZtPortCommModemStatusGetEntry CommModemStatusGet;
+ZT_API ZtPortBaudRateGetEntry BaudRateGet;
+ZT_API ZtPortRetryCountWriteEntry RetryCountWrite;
+ZT_API ZtPortRetryCountReadEntry RetryCountRead;
+ZT_API ZtPortRemotePasswordReleaseEntry RemotePasswordRelease;
+ZT_API ZtPortCallBackRegistEntry CallBackRegist;
+ZT_API ZtPortPollingReceiveEntry PollingReceive;
+ZT_API ZtPortPollingResultClearEntry PollingResultClear;
+ZT_API ZtPortPollingReceiveResultGetEntry PollingReceiveResultGet;
+ZT_API ZtPortSendBufferAddFlagSetEntry SendBufferAddFlagSet;
+ZT_API ZtPortSetPortDataEntry SetPortData;
+ZT_API ZtPortEnableBroadCastEntry EnableBroadCast;
+ZT_API ZtPortGetOwnIPAddressEntry GetOwnIPAddress;
+ZT_API ZtPortRemotePasswordLockEntry RemotePasswordLock;
+ZT_API ZtPortSetRemotePassowrdCheckExecuteEntry SetRemotePassowrdCheckExecute;
+ZT_API ZtPortSetDTypeEntry SetDType;
+ZT_API ZtPortRemotePassword32ReleaseEntry RemotePassword32Release;
+ZT_API ZtPortDriverTypeGetEntry DriverTypeGet;
+ZT_API ZtPortSourceHostAddressSeparateEntry SourceHostAddressSeparate;
+ZT_API ZtPortSetCaPathEntry SetCaPath;
 
 static PortModule only;
+
+static PortModule* Of(void* object) { return (PortModule*)object; }
 
 void* CreatePORT(void) { return &only; }
 
 void DeletePORT(void* object) { memset(object, 0, sizeof(PortModule)); }
 
 ZtResult Open(void* object, const OpenParameter* route) {
-  ((PortModule*)object)->Route = *route;
+  Of(object)->Route = *route;
+  Of(object)->TimeOut = route->TimeOut;
   return 0;
 }
 
-ZtResult Close(void* object) { return Disconnect(object); }
+/* Comes again from the unloader, and after a failed Open. */
+ZtResult Close(void* object) {
+  Of(object)->Connected = 0;
+  return 0;
+}
+
+ZtResult DataSend(void* object, const void* data, uint32_t length) {
+  (void)data;
+  (void)length;
+  return Of(object)->Connected ? 0 : UNIT_E_LINE_TIMEOUT;
+}
+
+ZtResult DataReceive(void* object, void* data, uint32_t* length) {
+  (void)object;
+  (void)data;
+  *length = 0;
+  return UNIT_E_LINE_TIMEOUT;
+}
 
 ZtResult Connect(void* object) {
-  ((PortModule*)object)->Connected = 1;
+  Of(object)->Connected = 1;
   return 0;
 }
 
 ZtResult Disconnect(void* object) {
-  ((PortModule*)object)->Connected = 0;
+  Of(object)->Connected = 0;
   return 0;
 }
 
-ZtResult CommModemStatusGet(void* object, uint32_t* status) {
-  *status = ((PortModule*)object)->Connected ? PORT_MODEM_CTS | PORT_MODEM_DSR : 0;
+ZtResult BroadCastConnect(void* object) { return Connect(object); }
+ZtResult BroadCastDisconnect(void* object) { return Disconnect(object); }
+ZtResult BroadCastDataSend(void* object, const void* data, uint32_t length) { return DataSend(object, data, length); }
+ZtResult BroadCastDataReceive(void* object, void* data, uint32_t* length) { return DataReceive(object, data, length); }
+ZtResult EnableBroadCast(void* object) { return Of(object)->Connected ? 0 : UNIT_E_NOT_OPEN; }
+
+ZtResult ICMPPingTest(void* object, const char* address, uint32_t milliseconds) {
+  (void)object;
+  (void)milliseconds;
+  return address != NULL && *address != '\0' ? 0 : UNIT_E_IP_ADDRESS;
+}
+
+ZtResult TimeOutChange(void* object, uint32_t milliseconds) {
+  Of(object)->TimeOut = milliseconds;
   return 0;
 }
+
+ZtResult ChangeCommTimeout(void* object, uint32_t milliseconds) { return TimeOutChange(object, milliseconds); }
+
+ZtResult Cancel(void* object, uint32_t value) {
+  (void)object;
+  (void)value;
+  return 0;
+}
+
+ZtResult ConnectCom(void* object) { return Connect(object); }
+ZtResult DisconnectCom(void* object) { return Disconnect(object); }
 
 ZtResult ChangeCommControl(void* object, const LineControl* line) {
-  ((PortModule*)object)->Route.BaudRate = line->BaudRate;
+  Of(object)->Route.BaudRate = line->BaudRate;
+  memcpy(&Of(object)->Route.CommControl1, &line->CommControl[0], 1);
   return 0;
+}
+
+ZtResult SetCommunicationFlag(void* object, uint32_t flag) {
+  (void)object;
+  (void)flag;
+  return 0;
+}
+
+uint32_t CheckSignalState(void* object) { return Of(object)->Connected; }
+
+ZtResult CommModemStatusGet(void* object, uint32_t* status) {
+  *status = Of(object)->Connected ? PORT_MODEM_CTS | PORT_MODEM_DSR : 0;
+  return 0;
+}
+
+ZtResult BaudRateGet(void* object, uint32_t* baudRate) {
+  *baudRate = Of(object)->Route.BaudRate;
+  return 0;
+}
+
+ZtResult RetryCountWrite(void* object, uint32_t count) {
+  Of(object)->RetryCount = count;
+  return 0;
+}
+
+ZtResult RetryCountRead(void* object, uint32_t* count) {
+  *count = Of(object)->RetryCount;
+  return 0;
+}
+
+ZtResult RemotePasswordRelease(void* object, uint8_t* sequence) {
+  (void)object;
+  ++*sequence;
+  return 0;
+}
+
+ZtResult RemotePassword32Release(void* object, uint8_t* sequence) { return RemotePasswordRelease(object, sequence); }
+
+ZtResult CallBackRegist(void* object, uintptr_t callBack) {
+  (void)object;
+  return callBack != 0 ? 0 : UNIT_E_NOT_SUPPORTED;
+}
+
+ZtResult PollingReceive(void* object, uintptr_t value) {
+  (void)object;
+  (void)value;
+  return UNIT_E_NOT_SUPPORTED;
+}
+
+ZtResult PollingResultClear(void* object) {
+  (void)object;
+  return 0;
+}
+
+ZtResult PollingReceiveResultGet(void* object, uintptr_t first, uintptr_t second, uintptr_t third, uintptr_t fourth) {
+  (void)object;
+  (void)first;
+  (void)second;
+  (void)third;
+  (void)fourth;
+  return UNIT_E_NOT_SUPPORTED;
+}
+
+ZtResult SendBufferAddFlagSet(void* object, uint32_t flag) {
+  (void)object;
+  (void)flag;
+  return 0;
+}
+
+ZtResult SetPortData(void* object, uint32_t selector, uint8_t* key) {
+  (void)object;
+  key[0] ^= (uint8_t)selector;
+  return 0;
+}
+
+/* The list goes to the unit, which releases it as an array of its own: see the memory across the boundary. */
+ZtResult GetOwnIPAddress(void* object, uint32_t* count, uint32_t** addresses) {
+  static const uint8_t Address[4] = {192, 168, 3, 100};
+  (void)object;
+  *addresses = (uint32_t*)malloc(sizeof **addresses);
+  if (*addresses == NULL) return UNIT_E_OUT_OF_MEMORY;
+  memcpy(*addresses, Address, sizeof Address);
+  *count = 1;
+  return 0;
+}
+
+ZtResult RemotePasswordLock(void* object) {
+  (void)object;
+  return 0;
+}
+
+ZtResult SetRemotePassowrdCheckExecute(void* object, uint32_t flag) {
+  (void)object;
+  (void)flag;
+  return 0;
+}
+
+ZtResult SetDType(void* object, uint32_t value) {
+  (void)object;
+  (void)value;
+  return 0;
+}
+
+uint32_t DriverTypeGet(void* object, uintptr_t first) {
+  (void)object;
+  (void)first;
+  return UNIT_E_NOT_SUPPORTED;
+}
+
+uint32_t SourceHostAddressSeparate(void* object, uintptr_t first, uintptr_t second) {
+  (void)object;
+  (void)first;
+  (void)second;
+  return UNIT_E_NOT_SUPPORTED;
+}
+
+uint32_t SetCaPath(void* object, uintptr_t first) {
+  (void)object;
+  (void)first;
+  return UNIT_E_NOT_SUPPORTED;
 }
 
 /* The loader's types fit the module's entries. */
