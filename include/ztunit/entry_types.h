@@ -121,10 +121,10 @@ typedef ZtHostEntry1 ZtPortSetCaPathEntry;
 
 /* ---- HEADER: writes and sizes the headers and footers of frames. ---- */
 
-/* A `parameter` is the record of the calling link, of siblings.h: a HeaderMakeParameter on the serial, USB and board
-   links, an EtherHeaderRecord on Ethernet, an EtherHeaderRecordVnY to a VnY controller, a NetworkTestHeaderParameter
-   or a PlainNetworkTestParameter for the network test of the compatible and the plain serial link. The module writes
-   the header in front of the command area of the record's Frame. */
+/* A `parameter` is the record of the calling link, of siblings.h: a HeaderMakeParameter on the serial, USB, board and
+   Hmi links, an EtherHeaderRecord on the other Ethernet links, an EtherHeaderRecordVnY on those to a VnY controller, a
+   NetworkTestHeaderParameter or a PlainNetworkTestParameter for the network test of the compatible and the plain
+   serial link. The module writes the header in front of the command area of the record's Frame. */
 typedef ZtResult ZtHeaderHeaderMakeEntry(void* object, const void* parameter);
 typedef ZtResult ZtHeaderHeaderMakeNetworkTestEntry(void* object, const void* parameter);
 typedef ZtResult ZtHeaderHeaderMakeEthernetTestEntry(void* object, const void* parameter);
@@ -152,9 +152,9 @@ typedef ZtResult ZtHeaderIPAddressSetEntry(void* object, const OpenParameter* ro
 typedef ZtResult ZtHeaderHeaderSizeGetEntry(void* object, CommandOffsets* offsets);
 typedef ZtResult ZtHeaderHmiHeaderSizeGetEntry(void* object, CommandOffsets* offsets);
 typedef ZtResult ZtHeaderHeaderSizeGetConnectVnEntry(void* object, CommandOffsets* offsets);
-/* out offset: where the header kind lies; the 16-bit word in front of it counts the bytes from there to the end of
-   the footer. */
-typedef ZtResult ZtHeaderHeaderSizeGetVnEntry(void* object, uint32_t* offset);
+/* out size: that of the link's envelope, where a request's header kind stands, and a network test's command; the main
+   layer reads the 16-bit word in front of it as the count of bytes from there to the end of the footer. */
+typedef ZtResult ZtHeaderHeaderSizeGetVnEntry(void* object, uint32_t* size);
 /* The answer is a size in bytes, not a code: the header in front of the command area, or the footer behind it. */
 typedef uint32_t ZtHeaderHeaderSizeGet1Entry(void* object);
 typedef uint32_t ZtHeaderHeaderSizeGetVnYSendEntry(void* object);
@@ -198,8 +198,8 @@ typedef ZtHostEntry1 ZtHeaderSQClearSetEntry;
 
 /* ---- CPU: converts device names and knows the controller's memory layout. The records are in cpu_records.h. ---- */
 
-/* in and out conversion: the mode and its record, whose out members the module fills. DeviceConvertEX serves
-   DeviceReadEx and its kin. */
+/* in conversion: the mode and its record, whose out members the module fills. DeviceConvertEX converts a run whose
+   bits the caller counts one by one, where DeviceConvert counts a bit device's points in words. */
 typedef ZtResult ZtCpuDeviceConvertEntry(void* object, const DeviceConversion* conversion);
 typedef ZtResult ZtCpuDeviceConvertEXEntry(void* object, const DeviceConversion* conversion);
 /* in and out record: the host's, of DeviceCheck and DeviceCheckEX, handed on as it is; the module defines it. */
