@@ -131,6 +131,32 @@ TEST_F(RunWrites, AnSfcBlockGivesBackAnEnlargementThatACancelCutsShort) {
   }
 }
 
+TEST_F(RunWrites, AnSfcBlockThatACancelStopsIsWithdrawnOnceItHasBegun) {
+  // The block is made effective by 17 21, after which there is nothing to withdraw.
+  Supports(0, 0, 4);
+  const std::string begin = "17 20 | 00*4 01 00 00 00 01 01" + Padded,
+                    withdraw = "17 20 | 00*4 00 00 00 00 01 01" + Padded;
+  const struct {
+    const char* Cancelled;
+    Lines Sent;
+  } cases[] = {
+      {"17 20 ...", {begin, withdraw}},
+      {"0b 16 ...", {begin, "0b 16 ...", withdraw}},
+      {"17 21 ...", {begin, "0b 16 ...", "17 21 ..."}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Cancelled);
+    StartWithProgram(TnRoute, 0);
+    Expect(row.Cancelled).Run([this] { RequestCancel(Unit, 1); });
+    uint32_t detail = 0;
+    EXPECT_EQ(SfcBlockRunWrite(Unit, 0, "MAIN", 7, 0, {}, 0, New.data(), 1, 3, 3, &detail), UNIT_E_CANCELLED);
+    EXPECT_EQ(SentOf({"17", "0b 16"}), Like(row.Sent));
+    EXPECT_TRUE(Drives().Idle());
+    EXPECT_EQ(TakeFaults(), Lines());
+    RequestCancel(Unit, 0);
+  }
+}
+
 TEST_F(RunWrites, TheBootDriveGetsACopyOrIsWrittenAnew) {
   const auto rom = [](const std::string& drive) {
     return Lines{"18 0a | 00 00" + drive, "13 03 | 00*4" + drive, "18 03 | 00*4" + drive + "00*6"};
