@@ -330,8 +330,7 @@ TEST_F(PairWrites, WhicheverRequestFailsItsHalfIsNamedAndNothingStaysOpen) {
   }
 }
 
-// A change that needed an enlarged file, made in one system and refused by the other. Only a system without the change
-// has its file and stamp put back: the one that has it needs the room.
+// One system or both have taken the enlargement, and then the second try cannot begin.
 TEST_F(PairWrites, AnEnlargementIsGivenBackWhereItWasTakenWhenTheSecondTryCannotBegin) {
   int opens = 0;
   const auto cancel = [this] { RequestCancel(Unit, 1); };
@@ -375,6 +374,8 @@ TEST_F(PairWrites, AnEnlargementIsGivenBackWhereItWasTakenWhenTheSecondTryCannot
   }
 }
 
+// A change that needed an enlarged file, made in one system and refused by the other. Only a system without the change
+// has its file and stamp put back: the one that has it needs the room.
 TEST_F(PairWrites, AChangeRefusedAfterTheEnlargementIsUndoneOnlyWhereItDidNotTakeEffect) {
   const Words signals{0x1234};
   const struct {
