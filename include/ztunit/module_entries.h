@@ -1,5 +1,6 @@
 /* The entries of the three sibling modules, in the order of a proxy's cache: ENTRY(name, arguments after the module
-   object). Hosts and modules share the order and the spelling, so misspelt names and unused entries stay. */
+   object). Hosts and modules share the order and the spelling, so misspelt names and unused entries stay. Their types
+   are in entry_types.h. */
 #ifndef ZTUNIT_MODULE_ENTRIES_H
 #define ZTUNIT_MODULE_ENTRIES_H
 

@@ -44,10 +44,8 @@ ZT_PIN_OFFSET(ZTPortModuleProxy, EntryCache, 8);
 
 #pragma pack(pop)
 
-/* The entries that load and unload a module, as the loader calls them, in the C calling convention. Every other entry
-   takes the module's object first, then as many arguments as module_entries.h lists, and answers a ZtResult; but
-   HeaderMake1 to HeaderMake6, HeaderMakeVnYSend and FooterMake1 answer nothing, and the ...SizeGet entries without an
-   argument answer the size. */
+/* The entries that load and unload a module, as the loader calls them, in the C calling convention. entry_types.h gives
+   these and every other entry their types. */
 typedef void* (*ZtModuleCreator)(void);        /* the entry that "Class NAME" names: the module's object, or null */
 typedef void (*ZtModuleDelete)(void* object);  /* DeleteCPU, DeleteHEADER, DeletePORT */
 typedef ZtResult (*ZtPortClose)(void* object); /* the PORT module's Close, which runs before DeletePORT */

@@ -10,46 +10,66 @@ class CpuModule : public ModuleProxy<ZTCpuModuleProxy, CpuEntry> {
  public:
   using ModuleProxy::ModuleProxy;
 
-  Result DeviceConvert(void* block) const { return Call(CpuEntryDeviceConvert, block); }
-  Result DeviceConvertEX(void* block) const { return Call(CpuEntryDeviceConvertEX, block); }
-  Result DeviceCheckConvert(const void* name) const { return Call(CpuEntryDeviceCheckConvert, name); }
-  Result DeviceCheckConvertEX(const void* name) const { return Call(CpuEntryDeviceCheckConvertEX, name); }
-  Result DeviceSizeCheckConvert(const void* name, void* descriptor) const {
-    return Call(CpuEntryDeviceSizeCheckConvert, name, descriptor);
+  Result DeviceConvert(const DeviceConversion* conversion) const {
+    return Call<ZtCpuDeviceConvertEntry>(CpuEntryDeviceConvert, conversion);
   }
-  Result DeviceTypeCheck(const void* entry, uint32_t* kind) const { return Call(CpuEntryDeviceTypeCheck, entry, kind); }
+  Result DeviceConvertEX(const DeviceConversion* conversion) const {
+    return Call<ZtCpuDeviceConvertEXEntry>(CpuEntryDeviceConvertEX, conversion);
+  }
+  Result DeviceCheckConvert(void* record) const {
+    return Call<ZtCpuDeviceCheckConvertEntry>(CpuEntryDeviceCheckConvert, record);
+  }
+  Result DeviceCheckConvertEX(void* record) const {
+    return Call<ZtCpuDeviceCheckConvertEXEntry>(CpuEntryDeviceCheckConvertEX, record);
+  }
+  Result DeviceSizeCheckConvert(const ZtString* name, BatchDeviceDescriptor* descriptor) const {
+    return Call<ZtCpuDeviceSizeCheckConvertEntry>(CpuEntryDeviceSizeCheckConvert, name, descriptor);
+  }
+  Result DeviceTypeCheck(const void* entry, uint32_t* kind) const {
+    return Call<ZtCpuDeviceTypeCheckEntry>(CpuEntryDeviceTypeCheck, entry, kind);
+  }
 
-  Result DeviceSequenceConvert(const void* descriptors, uint32_t words, uint32_t bits, uint32_t dwords, void* sequence,
-                               uint32_t* length) const {
-    return Call(CpuEntryDeviceSequenceConvert, descriptors, words, bits, dwords, sequence, length);
+  Result DeviceSequenceConvert(const DeviceDescriptor* descriptors, uint32_t words, uint32_t bits, uint32_t dwords,
+                               void* sequence, uint32_t* length) const {
+    return Call<ZtCpuDeviceSequenceConvertEntry>(CpuEntryDeviceSequenceConvert, descriptors, words, bits, dwords,
+                                                 sequence, length);
   }
   // `length` is the room, and then the size used; the three counts are lowered to what fits.
-  Result DeviceSequenceConvertEX(const void* descriptors, uint32_t* words, uint32_t* bits, uint32_t* dwords,
+  Result DeviceSequenceConvertEX(const DeviceDescriptor* descriptors, uint32_t* words, uint32_t* bits, uint32_t* dwords,
                                  void* sequence, uint32_t* length) const {
-    return Call(CpuEntryDeviceSequenceConvertEX, descriptors, words, bits, dwords, sequence, length);
+    return Call<ZtCpuDeviceSequenceConvertEXEntry>(CpuEntryDeviceSequenceConvertEX, descriptors, words, bits, dwords,
+                                                   sequence, length);
   }
 
   Result DeviceCheckTableMake(const void* table, uint32_t size, uint32_t option) const {
-    return Call(CpuEntryDeviceCheckTableMake, table, size, option);
+    return Call<ZtCpuDeviceCheckTableMakeEntry>(CpuEntryDeviceCheckTableMake, table, size, option);
   }
   Result DeviceCheckTableMake2(const void* registers, uint32_t option) const {
-    return Call(CpuEntryDeviceCheckTableMake2, registers, option);
+    return Call<ZtCpuDeviceCheckTableMake2Entry>(CpuEntryDeviceCheckTableMake2, registers, option);
   }
-  Result DevicePointTableSizeGet(uint32_t& size) const { return SizeGet(CpuEntryDevicePointTableSizeGet, size); }
-  Result DevicePointTableAddressGet(void* address) const { return Call(CpuEntryDevicePointTableAddressGet, address); }
-  Result DevicePointTableGet(void* table) const { return Call(CpuEntryDevicePointTableGet, table); }
+  Result DevicePointTableSizeGet(uint32_t& size) const {
+    return SizeGet<ZtCpuDevicePointTableSizeGetEntry>(CpuEntryDevicePointTableSizeGet, size);
+  }
+  Result DevicePointTableAddressGet(const void** address) const {
+    return Call<ZtCpuDevicePointTableAddressGetEntry>(CpuEntryDevicePointTableAddressGet, address);
+  }
+  Result DevicePointTableGet(void* table) const {
+    return Call<ZtCpuDevicePointTableGetEntry>(CpuEntryDevicePointTableGet, table);
+  }
 
   Result WorkDeviceTableMake(const void* image, uint32_t size) const {
-    return Call(CpuEntryWorkDeviceTableMake, image, size);
+    return Call<ZtCpuWorkDeviceTableMakeEntry>(CpuEntryWorkDeviceTableMake, image, size);
   }
   Result WorkDeviceTableRead(uint32_t index, uint32_t count, void* items) const {
-    return Call(CpuEntryWorkDeviceTableRead, index, count, items);
+    return Call<ZtCpuWorkDeviceTableReadEntry>(CpuEntryWorkDeviceTableRead, index, count, items);
   }
-  Result WorkDeviceConvert(uint32_t table, uint32_t index, void* descriptor, uint32_t* value) const {
-    return Call(CpuEntryWorkDeviceConvert, table, index, descriptor, value);
+  Result WorkDeviceConvert(uint32_t table, uint32_t index, WorkDeviceLocation* descriptor, uint32_t* value) const {
+    return Call<ZtCpuWorkDeviceConvertEntry>(CpuEntryWorkDeviceConvert, table, index, descriptor, value);
   }
 
-  Result SetCpuData(uint32_t selector, void* key) const { return Call(CpuEntrySetCpuData, selector, key); }
+  Result SetCpuData(uint32_t selector, uint8_t* key) const {
+    return Call<ZtCpuSetCpuDataEntry>(CpuEntrySetCpuData, selector, key);
+  }
 };
 
 }  // namespace ztunit

@@ -14,75 +14,103 @@ class HeaderModule : public ModuleProxy<ZTHeaderModuleProxy, HeaderEntry> {
  public:
   using ModuleProxy::ModuleProxy;
 
-  Result HeaderSizeGet(CommandOffsets* offsets) const { return Call(HeaderEntryHeaderSizeGet, offsets); }
-  Result HmiHeaderSizeGet(CommandOffsets* offsets) const { return Call(HeaderEntryHmiHeaderSizeGet, offsets); }
-  Result HeaderSizeGetConnectVn(CommandOffsets* offsets) const {
-    return Call(HeaderEntryHeaderSizeGetConnectVn, offsets);
+  Result HeaderSizeGet(CommandOffsets* offsets) const {
+    return Call<ZtHeaderHeaderSizeGetEntry>(HeaderEntryHeaderSizeGet, offsets);
   }
-  Result HeaderSizeGetVn(uint32_t* kindOffset) const { return Call(HeaderEntryHeaderSizeGetVn, kindOffset); }
-  Result HeaderSizeGet1(uint32_t& size) const { return SizeGet(HeaderEntryHeaderSizeGet1, size); }
-  Result HeaderSizeGetVnYSend(uint32_t& size) const { return SizeGet(HeaderEntryHeaderSizeGetVnYSend, size); }
+  Result HmiHeaderSizeGet(CommandOffsets* offsets) const {
+    return Call<ZtHeaderHmiHeaderSizeGetEntry>(HeaderEntryHmiHeaderSizeGet, offsets);
+  }
+  Result HeaderSizeGetConnectVn(CommandOffsets* offsets) const {
+    return Call<ZtHeaderHeaderSizeGetConnectVnEntry>(HeaderEntryHeaderSizeGetConnectVn, offsets);
+  }
+  Result HeaderSizeGetVn(uint32_t* kindOffset) const {
+    return Call<ZtHeaderHeaderSizeGetVnEntry>(HeaderEntryHeaderSizeGetVn, kindOffset);
+  }
+  Result HeaderSizeGet1(uint32_t& size) const {
+    return SizeGet<ZtHeaderHeaderSizeGet1Entry>(HeaderEntryHeaderSizeGet1, size);
+  }
+  Result HeaderSizeGetVnYSend(uint32_t& size) const {
+    return SizeGet<ZtHeaderHeaderSizeGetVnYSendEntry>(HeaderEntryHeaderSizeGetVnYSend, size);
+  }
 
-  [[nodiscard]] Result HeaderMake(const void* parameter) const { return Call(HeaderEntryHeaderMake, parameter); }
+  [[nodiscard]] Result HeaderMake(const void* parameter) const {
+    return Call<ZtHeaderHeaderMakeEntry>(HeaderEntryHeaderMake, parameter);
+  }
   [[nodiscard]] Result HeaderMakeNetworkTest(const void* parameter) const {
-    return Call(HeaderEntryHeaderMakeNetworkTest, parameter);
+    return Call<ZtHeaderHeaderMakeNetworkTestEntry>(HeaderEntryHeaderMakeNetworkTest, parameter);
   }
   [[nodiscard]] Result HeaderMakeNetworkTestXnetK(const void* parameter) const {
-    return Call(HeaderEntryHeaderMakeNetworkTestXnetK, parameter);
+    return Call<ZtHeaderHeaderMakeNetworkTestXnetKEntry>(HeaderEntryHeaderMakeNetworkTestXnetK, parameter);
   }
   [[nodiscard]] Result HeaderMakeNetworkTestXnetKEx(const void* parameter) const {
-    return Call(HeaderEntryHeaderMakeNetworkTestXnetKEx, parameter);
+    return Call<ZtHeaderHeaderMakeNetworkTestXnetKExEntry>(HeaderEntryHeaderMakeNetworkTestXnetKEx, parameter);
   }
   [[nodiscard]] Result HeaderMakeEthernetTest(const void* parameter) const {
-    return Call(HeaderEntryHeaderMakeEthernetTest, parameter);
+    return Call<ZtHeaderHeaderMakeEthernetTestEntry>(HeaderEntryHeaderMakeEthernetTest, parameter);
   }
   [[nodiscard]] Result HeaderMakeCCLink(const void* parameter) const {
-    return Call(HeaderEntryHeaderMakeCCLink, parameter);
+    return Call<ZtHeaderHeaderMakeCCLinkEntry>(HeaderEntryHeaderMakeCCLink, parameter);
   }
   [[nodiscard]] Result HeaderMakeGeneral(const void* parameter) const {
-    return Call(HeaderEntryHeaderMakeGeneral, parameter);
+    return Call<ZtHeaderHeaderMakeGeneralEntry>(HeaderEntryHeaderMakeGeneral, parameter);
   }
   [[nodiscard]] Result HeaderMakeXnetKForSLMP(const void* parameter) const {
-    return Call(HeaderEntryHeaderMakeXnetKForSLMP, parameter);
+    return Call<ZtHeaderHeaderMakeXnetKForSLMPEntry>(HeaderEntryHeaderMakeXnetKForSLMP, parameter);
   }
   [[nodiscard]] Result HeaderMakeConnectVn(const void* parameter) const {
-    return Call(HeaderEntryHeaderMakeConnectVn, parameter);
+    return Call<ZtHeaderHeaderMakeConnectVnEntry>(HeaderEntryHeaderMakeConnectVn, parameter);
   }
   [[nodiscard]] Result HmiHeaderMake(const HeaderMakeParameter* parameter) const {
-    return Call(HeaderEntryHmiHeaderMake, parameter);
+    return Call<ZtHeaderHmiHeaderMakeEntry>(HeaderEntryHmiHeaderMake, parameter);
   }
   void HeaderMake3(uint32_t network, uint32_t station, uint32_t moduleStation, uint32_t moduleIo, uint32_t option,
                    uint32_t length, uint8_t* frame) const {
-    Run(HeaderEntryHeaderMake3, network, station, moduleStation, moduleIo, option, length, frame);
+    Run<ZtHeaderHeaderMake3Entry>(HeaderEntryHeaderMake3, network, station, moduleStation, moduleIo, option, length,
+                                  frame);
   }
   void HeaderMakeVnYSend(uint8_t* frame, uint32_t length, uint32_t network, uint32_t station, uint32_t first,
                          uint32_t second) const {
-    Run(HeaderEntryHeaderMakeVnYSend, frame, length, network, station, first, second);
+    Run<ZtHeaderHeaderMakeVnYSendEntry>(HeaderEntryHeaderMakeVnYSend, frame, length, network, station, first, second);
   }
   [[nodiscard]] Result HeaderChangeDS(uint32_t station, uint8_t* frame) const {
-    return Call(HeaderEntryHeaderChangeDS, station, frame);
+    return Call<ZtHeaderHeaderChangeDSEntry>(HeaderEntryHeaderChangeDS, station, frame);
   }
-  Result IPAddressSet(const OpenParameter* parameter) const { return Call(HeaderEntryIPAddressSet, parameter); }
+  Result IPAddressSet(const OpenParameter* parameter) const {
+    return Call<ZtHeaderIPAddressSetEntry>(HeaderEntryIPAddressSet, parameter);
+  }
 
-  Result FooterSizeGet1(uint32_t& size) const { return SizeGet(HeaderEntryFooterSizeGet1, size); }
+  Result FooterSizeGet1(uint32_t& size) const {
+    return SizeGet<ZtHeaderFooterSizeGet1Entry>(HeaderEntryFooterSizeGet1, size);
+  }
   [[nodiscard]] Result FooterMake(const FooterMakeParameter* parameter) const {
-    return Call(HeaderEntryFooterMake, parameter);
+    return Call<ZtHeaderFooterMakeEntry>(HeaderEntryFooterMake, parameter);
   }
   void FooterMake1(uint8_t* frame, uint32_t length, uint8_t* footer) const {
-    Run(HeaderEntryFooterMake1, frame, length, footer);
+    Run<ZtHeaderFooterMake1Entry>(HeaderEntryFooterMake1, frame, length, footer);
   }
 
-  Result APFooterSizeInitialize() const { return Call(HeaderEntryAPFooterSizeInitialize); }
-  Result APFooterSizeGet(uint32_t& size) const { return SizeGet(HeaderEntryAPFooterSizeGet, size); }
-  [[nodiscard]] Result APFooterMake(const void* parameter) const { return Call(HeaderEntryAPFooterMake, parameter); }
-  [[nodiscard]] Result APFooterAppend(const void* list) const { return Call(HeaderEntryAPFooterAppend, list); }
+  Result APFooterSizeInitialize() const {
+    return Call<ZtHeaderAPFooterSizeInitializeEntry>(HeaderEntryAPFooterSizeInitialize);
+  }
+  Result APFooterSizeGet(uint32_t& size) const {
+    return SizeGet<ZtHeaderAPFooterSizeGetEntry>(HeaderEntryAPFooterSizeGet, size);
+  }
+  [[nodiscard]] Result APFooterMake(const void* parameter) const {
+    return Call<ZtHeaderAPFooterMakeEntry>(HeaderEntryAPFooterMake, parameter);
+  }
+  [[nodiscard]] Result APFooterAppend(const APFooterList* list) const {
+    return Call<ZtHeaderAPFooterAppendEntry>(HeaderEntryAPFooterAppend, list);
+  }
   Result CheckPacketCRC(const uint8_t* frame, uint32_t length, uint32_t dataLength) const {
-    return Call(HeaderEntryCheckPacketCRC, frame, length, dataLength);
+    return Call<ZtHeaderCheckPacketCRCEntry>(HeaderEntryCheckPacketCRC, frame, length, dataLength);
   }
-  Result DummyPacketMake(uint32_t mode, uint32_t commandOffset, uint8_t* frame, uint32_t* length, void* packet) const {
-    return Call(HeaderEntryDummyPacketMake, mode, commandOffset, frame, length, packet);
+  Result DummyPacketMake(uint32_t mode, uint32_t commandOffset, uint8_t* frame, uint32_t* length,
+                         uint8_t* packet) const {
+    return Call<ZtHeaderDummyPacketMakeEntry>(HeaderEntryDummyPacketMake, mode, commandOffset, frame, length, packet);
   }
-  Result SetHeaderData(uint32_t selector, void* key) const { return Call(HeaderEntrySetHeaderData, selector, key); }
+  Result SetHeaderData(uint32_t selector, uint8_t* key) const {
+    return Call<ZtHeaderSetHeaderDataEntry>(HeaderEntrySetHeaderData, selector, key);
+  }
 };
 
 }  // namespace ztunit

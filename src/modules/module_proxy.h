@@ -1,7 +1,10 @@
 #pragma once
 
+#include <type_traits>
+
 #include "base/result.h"
 #include "platform/library.h"
+#include "ztunit/entry_types.h"
 #include "ztunit/proxies.h"
 
 namespace ztunit {
@@ -21,6 +24,26 @@ inline const char* EntryName(PortEntry entry) {
   return Names[entry == PortEntryRouteOpen ? PortEntryOpen : entry];
 }
 #undef ZT_ENTRY_NAME
+
+// Each entry's type takes the module's object and as many arguments as module_entries.h lists.
+template <class Function>
+struct EntryArity;
+template <class Value, class... Arguments>
+struct EntryArity<Value(void*, Arguments...)> {
+  static constexpr size_t Count = sizeof...(Arguments);
+};
+using ZtPortRouteOpenEntry = ZtPortOpenEntry;
+#define ZT_CPU_ARITY(Name, count) static_assert(EntryArity<ZtCpu##Name##Entry>::Count == (count), #Name);
+#define ZT_HEADER_ARITY(Name, count) static_assert(EntryArity<ZtHeader##Name##Entry>::Count == (count), #Name);
+#define ZT_PORT_ARITY(Name, count) static_assert(EntryArity<ZtPort##Name##Entry>::Count == (count), #Name);
+ZT_CPU_ENTRIES(ZT_CPU_ARITY)
+ZT_HEADER_ENTRIES(ZT_HEADER_ARITY)
+ZT_PORT_ENTRIES(ZT_PORT_ARITY)
+#undef ZT_CPU_ARITY
+#undef ZT_HEADER_ARITY
+#undef ZT_PORT_ARITY
+static_assert(std::is_same_v<ZtModuleCreator, ZtModuleCreatorEntry*> &&
+              std::is_same_v<ZtModuleDelete, ZtModuleDeleteEntry*> && std::is_same_v<ZtPortClose, ZtPortCloseEntry*>);
 
 // Calls a module's entries through the host's proxy, binding each by name on its first call.
 template <class Proxy, class Entry>
@@ -43,26 +66,33 @@ class ModuleProxy {
   }
 
  protected:
-  template <class... Arguments>
+  // The entry's type of entry_types.h, which the arguments are converted to.
+  template <class Function, class... Arguments>
   Result Call(Entry entry, Arguments... arguments) const {
     ZT_TRY(Bind(entry));
-    return Invoke<Result>(entry, arguments...);
+    return Typed<Function>(entry)(proxy_->ModuleObject, arguments...);
   }
 
   // For an entry without a result, which does nothing when it cannot be bound.
-  template <class... Arguments>
+  template <class Function, class... Arguments>
   void Run(Entry entry, Arguments... arguments) const {
-    if (Bind(entry) == Success) Invoke<void>(entry, arguments...);
+    if (Bind(entry) == Success) Typed<Function>(entry)(proxy_->ModuleObject, arguments...);
   }
 
   // For an entry that answers a size, which a failure to bind must not be mistaken for.
+  template <class Function>
   Result SizeGet(Entry entry, uint32_t& size) const {
     ZT_TRY(Bind(entry));
-    size = Invoke<uint32_t>(entry);
+    size = Typed<Function>(entry)(proxy_->ModuleObject);
     return Success;
   }
 
  private:
+  template <class Function>
+  Function* Typed(Entry entry) const {
+    return reinterpret_cast<Function*>(proxy_->EntryCache[entry]);
+  }
+
   [[gnu::cold]] Result LookUp(Entry entry) const {
     proxy_->EntryCache[entry] = platform::LibraryEntry(proxy_->Module, EntryName(entry));
     return proxy_->EntryCache[entry] != nullptr ? Success : UNIT_E_ENTRY_MISSING;

@@ -50,6 +50,20 @@ enum class EndCodeGroup : uint16_t {
 // The codes of this module and its siblings, as against those that carry an end code.
 constexpr bool IsUnitError(Result result) { return result >> 16 == 0x0180; }
 
+// Whether a result carries a controller's end code: the answer of a reply that came for the request.
+constexpr bool IsEndCode(Result result) {
+  switch (result >> 16) {
+    case ENDCODE_BASE_LINK_A >> 16:
+    case ENDCODE_BASE_COMPAT >> 16:
+    case ENDCODE_BASE_XNETK >> 16:
+    case ENDCODE_BASE_MAIN >> 16:
+    case ENDCODE_BASE_VXS >> 16:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Both masks keep bit 23, which every unit error has and no end-code base has: an end code matches whichever exchange
 // reported it, and a unit error never does.
 constexpr bool EndCodeMatch(Result result, EndCode code) {

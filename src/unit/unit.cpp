@@ -7,7 +7,9 @@
 namespace ztunit {
 
 ZTCommunicationUNIT::ZTCommunicationUNIT(const Proxies& proxies)
-    : CpuProxy(proxies.Cpu), HeaderProxy(proxies.Header), PortProxy(proxies.Port) {}
+    : CpuProxy(proxies.Cpu), HeaderProxy(proxies.Header), PortProxy(proxies.Port) {
+  PortProxy.SendsCount(&FramesSent);
+}
 
 Result ZTCommunicationUNIT::Open(OpenParameter* parameter) {
   Target = {static_cast<uint8_t>(parameter->NetworkNumber), static_cast<uint8_t>(parameter->StationNumber),

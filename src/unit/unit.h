@@ -30,6 +30,9 @@ struct Proxies {
 class ZTCommunicationUNIT : public ZtUnit {
  public:
   explicit ZTCommunicationUNIT(const Proxies& proxies);
+  // Its PORT proxy counts into the unit itself.
+  ZTCommunicationUNIT(const ZTCommunicationUNIT&) = delete;
+  ZTCommunicationUNIT& operator=(const ZTCommunicationUNIT&) = delete;
 
   ZT_SERVE(Open);
   ZT_SERVE(Close);
@@ -90,6 +93,7 @@ class ZTCommunicationUNIT : public ZtUnit {
   CpuModule CpuProxy;
   HeaderModule HeaderProxy;
   PortModule PortProxy;
+  uint32_t FramesSent = 0;  // the sends that the PORT module took: whether a request went out, whatever came back
   RandomModule WrapperRandomModule;
   KeyStore Keys;
 

@@ -8,6 +8,21 @@ namespace {
 
 class DeviceRuns : public DevicesTest {
  protected:
+  // Writes a run and reads it back, each in these pieces from the run's end; answers what was written.
+  Words RoundTrip(const char* device, int32_t count, const Lines& pieces) {
+    const Words written = SomeWords(count);
+    EXPECT_EQ(DeviceWrite(Unit, Name(device), count, &points_, written.data()), Success);
+    EXPECT_EQ(Plc().Devices.Get(device, count), written);
+    Words read(count);
+    EXPECT_EQ(DeviceRead(Unit, Name(device), count, &points_, read.data()), Success);
+    EXPECT_EQ(read, written);
+    Lines expected;
+    for (const std::string& piece : pieces) expected.push_back("14 01 | " + piece + " ...");
+    for (const std::string& piece : pieces) expected.push_back("04 01 | " + piece);
+    EXPECT_EQ(Sent(), Like(expected));
+    return written;
+  }
+
   int32_t points_ = 0;
 };
 
@@ -124,16 +139,7 @@ TEST_F(DeviceRuns, FourWordPointsPastFFFFTakeTheLongAddressAsOtherWordDevicesDo)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Device + std::string(" ") + std::to_string(c.Count));
-    const Words written = SomeWords(c.Count);
-    EXPECT_EQ(DeviceWrite(Unit, Name(c.Device), c.Count, &points_, written.data()), Success);
-    EXPECT_EQ(Plc().Devices.Get(c.Device, c.Count), written);
-    Words read(c.Count);
-    EXPECT_EQ(DeviceRead(Unit, Name(c.Device), c.Count, &points_, read.data()), Success);
-    EXPECT_EQ(read, written);
-    Lines expected;
-    for (const std::string& piece : c.Pieces) expected.push_back("14 01 | " + piece + " ...");
-    for (const std::string& piece : c.Pieces) expected.push_back("04 01 | " + piece);
-    EXPECT_EQ(Sent(), Like(expected));
+    RoundTrip(c.Device, c.Count, c.Pieces);
   }
 }
 
@@ -152,16 +158,7 @@ TEST_F(DeviceRuns, ARunThatEndsAtTheLastNumberTakesTheLongAddress) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Device);
-    const Words written = SomeWords(c.Count);
-    EXPECT_EQ(DeviceWrite(Unit, Name(c.Device), c.Count, &points_, written.data()), Success);
-    EXPECT_EQ(Plc().Devices.Get(c.Device, c.Count), written);
-    Words read(c.Count);
-    EXPECT_EQ(DeviceRead(Unit, Name(c.Device), c.Count, &points_, read.data()), Success);
-    EXPECT_EQ(read, written);
-    Lines expected;
-    for (const std::string& piece : c.Pieces) expected.push_back("14 01 | " + piece + " ...");
-    for (const std::string& piece : c.Pieces) expected.push_back("04 01 | " + piece);
-    EXPECT_EQ(Sent(), Like(expected));
+    const Words written = RoundTrip(c.Device, c.Count, c.Pieces);
 
     // As a block, in parts of its own.
     Plc().Devices.Set(c.Device, Words(c.Count));
@@ -204,6 +201,13 @@ TEST_F(DeviceRuns, ARunPastTheLastNumberOfItsAddressIsRefusedBeforeAnythingIsSen
     }
     const DeviceMemoryEntry entries[] = {{{"D0"}, 1}, {{run.Device}, run.Count}};
     EXPECT_EQ(DeviceMemoryWrite(Unit, 2, entries, words.data()), UNIT_E_SIZE);
+    uint32_t size = 0;
+    if (run.Count <= 99) {
+      EXPECT_EQ(DeviceMemoryRead(Unit, &size, 2, entries, words.data()), UNIT_E_SIZE);
+    }
+    // A query of the size sends nothing either way, and answers it.
+    EXPECT_EQ(DeviceMemoryRead(Unit, &size, 2, entries, nullptr), Success);
+    EXPECT_EQ(size, 2 + 2 * static_cast<uint32_t>(run.Count));
   }
   EXPECT_EQ(Sent(), Lines{});
 }

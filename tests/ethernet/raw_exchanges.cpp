@@ -121,6 +121,22 @@ TEST_F(RawExchanges, OnAStreamASpecialUnitsReplyEndsWhereItsHeadSays) {
   }
 }
 
+// Only a reply is measured by the header, so a command that awaits none goes out without asking for its size.
+TEST_F(RawExchanges, ASpecialUnitsCommandWithoutAReplyNeedsNoHeaderSize) {
+  const ByteVector request = Hex("06 01 77 00 00 00 10 10");
+  for (const char* route : {"EtherVEU1VnToTn", "EtherPlcTnToVn", "EtherPlcTn"}) {
+    for (const uint32_t type : {1u, PerExchange}) {
+      SCOPED_TRACE(testing::Message() << route << ", type " << type);
+      Reset();
+      StartWith(type, route);
+      Header().Calls.FailAlways("HeaderSizeGetVn", 0x01808999);
+      int32_t none = 0;
+      EXPECT_EQ(SpecialUnitDataSendReceive(Unit, 0x3E1, 0, 8, request.data(), &none, &Word), Success);
+      EXPECT_EQ(SentCodes(), "06 01");
+    }
+  }
+}
+
 // Elsewhere a read brings one message, and a reply cut short is not made whole by the next.
 TEST_F(RawExchanges, ElsewhereASpecialUnitsReplyCutShortIsRefused) {
   const ByteVector request = Hex("06 01 77 00 00 00 10 10");

@@ -180,10 +180,32 @@ TEST_F(CompatFiles, ALockOrACreationWithoutItsOwnAnswerIsUndone) {
   On(lock).EndCode(0x4100);
   EXPECT_EQ(operations[0].Run(Unit), CompatEnd(0x4100));
   EXPECT_EQ(SentCodes(), "02 03, 08 08");
-  // Nor when the lock never went out.
-  Header().Calls.Fail("HeaderSizeGet", 0x01804999, 2);
-  EXPECT_EQ(operations[0].Run(Unit), 0x01804999u);
-  EXPECT_EQ(SentCodes(), "02 03");
+  // Nor when the lock or the creation never went out: the second request's header fails before it is sent, or the
+  // PORT module refuses to send it. But a code of the PORT module's own for its lost reply is no answer either.
+  const struct {
+    bool OfHeader;
+    const char* Entry;
+    Result Code;
+    std::string Read, WriteNew;  // what they send
+  } faults[] = {
+      {true, "HeaderSizeGet", 0x01804999, "02 03", "02 03"},
+      {false, "DataSend", 0x01808999, "02 03", "02 03"},
+      {false, "DataReceive", 0x02000001, "02 03, 08 08, 08 08", "02 03, 12 02, 02 03, 12 05"},
+  };
+  for (const auto& fault : faults) {
+    for (const size_t which : {0, 2}) {
+      SCOPED_TRACE(std::string(fault.Entry) + ", " + operations[which].Operation);
+      Reset();
+      Start(CompatRoute);
+      Drives().Put(0, "LONG.VPG", SomeBytes(3000));
+      Forget();
+      (fault.OfHeader ? Header().Calls : Port().Calls).Fail(fault.Entry, fault.Code, 2);
+      EXPECT_EQ(operations[which].Run(Unit), fault.Code);
+      EXPECT_EQ(SentCodes(), which == 0 ? fault.Read : fault.WriteNew);
+      EXPECT_TRUE(Drives().Locks.empty());
+      EXPECT_EQ(Drives().Find(0, "NEW.VPG"), nullptr);
+    }
+  }
 }
 
 }  // namespace

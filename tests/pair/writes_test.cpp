@@ -72,7 +72,8 @@ TEST_F(PairWrites, ProgressIsFullOnlyAfterTheLastRequestOfARunOfFourWordPoints) 
 }
 
 // Each system's write converts the name. Counting its requests takes one conversion more, but only while the
-// progress has no total yet: not when an outer operation has counted them, nor for a second write.
+// progress has no total yet: not when an outer operation has counted them, nor for a second write. (The memory write
+// converts each name first in any case, to check its run.)
 TEST_F(PairWrites, ADeviceNameIsConvertedOnceMoreOnlyToCountTheRequests) {
   StartPair();
   const auto conversions = [&] {
@@ -93,6 +94,19 @@ TEST_F(PairWrites, ADeviceNameIsConvertedOnceMoreOnlyToCountTheRequests) {
   EXPECT_EQ(DeviceMemoryWrite(Unit, 1, &run, &word), Success);
   EXPECT_EQ(conversions(), 3);
   EXPECT_EQ(Progress(), 100u);
+}
+
+TEST_F(PairWrites, ARunPastTheLastNumberIsRefusedBeforeEitherSystemIsWritten) {
+  StartPair();
+  const Words words = SomeWords(7);
+  const DeviceMemoryEntry runs[] = {{{"D0"}, 1}, {{"D4294967291"}, 6}};
+  for (const bool counted : {false, true}) {
+    SCOPED_TRACE(counted ? "with the requests counted" : "without progress");
+    if (counted) StatusInitialize(Unit, 0);
+    Forget();
+    EXPECT_EQ(DeviceMemoryWrite(Unit, 2, runs, words.data()), UNIT_E_SIZE);
+    EXPECT_EQ(SentCodes(), "");
+  }
 }
 
 TEST_F(PairWrites, TheAttributeAndTheModeSayWhetherBothAreWritten) {
@@ -316,8 +330,7 @@ TEST_F(PairWrites, WhicheverRequestFailsItsHalfIsNamedAndNothingStaysOpen) {
   }
 }
 
-// A change that needed an enlarged file, made in one system and refused by the other. Only a system without the change
-// has its file and stamp put back: the one that has it needs the room.
+// One system or both have taken the enlargement, and then the second try cannot begin.
 TEST_F(PairWrites, AnEnlargementIsGivenBackWhereItWasTakenWhenTheSecondTryCannotBegin) {
   int opens = 0;
   const auto cancel = [this] { RequestCancel(Unit, 1); };
@@ -361,6 +374,8 @@ TEST_F(PairWrites, AnEnlargementIsGivenBackWhereItWasTakenWhenTheSecondTryCannot
   }
 }
 
+// A change that needed an enlarged file, made in one system and refused by the other. Only a system without the change
+// has its file and stamp put back: the one that has it needs the room.
 TEST_F(PairWrites, AChangeRefusedAfterTheEnlargementIsUndoneOnlyWhereItDidNotTakeEffect) {
   const Words signals{0x1234};
   const struct {

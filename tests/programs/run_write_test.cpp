@@ -131,6 +131,49 @@ TEST_F(RunWrites, AnSfcBlockGivesBackAnEnlargementThatACancelCutsShort) {
   }
 }
 
+TEST_F(RunWrites, AChangeWhoseBeginACancelAnsweredIsWithdrawn) {
+  // An SFC block is made effective by 17 21, after which there is nothing to withdraw.
+  const std::string sfcBegin = "17 20 | 00*4 01 00 00 00 01 01" + Padded,
+                    sfcWithdraw = "17 20 | 00*4 00 00 00 00 01 01" + Padded;
+  uint32_t detail = 0;
+  const struct {
+    const char* Route;
+    std::function<Result()> Run;
+    const char* Cancelled;
+    Lines Sent;
+  } cases[] = {
+      {MainRoute, [&] { return Change(1); }, "17 01 ...", {"17 01" + Begin, "17 01" + Withdraw}},
+      {MainRoute,
+       [&] { return ProgramBlockRunWrite2(Unit, 0, "MAIN", 2, Blocks, 1, 1, 0); },
+       "17 11 ...",
+       {"17 11" + Begin, "17 11" + Withdraw}},
+      {TnRoute,
+       [&] { return SfcBlockRunWrite(Unit, 0, "MAIN", 7, 0, {}, 0, New.data(), 1, 3, 3, &detail); },
+       "17 20 ...",
+       {sfcBegin, sfcWithdraw}},
+      {TnRoute,
+       [&] { return SfcBlockRunWrite(Unit, 0, "MAIN", 7, 0, {}, 0, New.data(), 1, 3, 3, &detail); },
+       "0b 16 ...",
+       {sfcBegin, "0b 16 ...", sfcWithdraw}},
+      {TnRoute,
+       [&] { return SfcBlockRunWrite(Unit, 0, "MAIN", 7, 0, {}, 0, New.data(), 1, 3, 3, &detail); },
+       "17 21 ...",
+       {sfcBegin, "0b 16 ...", "17 21 ..."}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.Route << ", " << row.Cancelled);
+    Reset();
+    Supports(0, 0, 4);
+    StartWithProgram(row.Route, 0);
+    Expect(row.Cancelled).Run([this] { RequestCancel(Unit, 1); });
+    EXPECT_EQ(row.Run(), UNIT_E_CANCELLED);
+    EXPECT_EQ(SentOf({"17", "0b 16"}), Like(row.Sent));
+    EXPECT_TRUE(Drives().Idle());
+    EXPECT_EQ(TakeFaults(), Lines());
+    RequestCancel(Unit, 0);
+  }
+}
+
 TEST_F(RunWrites, TheBootDriveGetsACopyOrIsWrittenAnew) {
   const auto rom = [](const std::string& drive) {
     return Lines{"18 0a | 00 00" + drive, "13 03 | 00*4" + drive, "18 03 | 00*4" + drive + "00*6"};

@@ -141,8 +141,6 @@ TEST_F(SerialExchange, TheRequestWaitsOnlyBetweenItsTries) {
     SCOPED_TRACE(route);
     const auto begin = [&] {
       Reset();
-      // The relay's recovery opens the PORT module again with the host's record.
-      Parameter.BufferSize = 4096;
       Start(route);
     };
     begin();
@@ -217,6 +215,27 @@ TEST_F(SerialExchange, ARecoveryThatFailsAtTheFallbackSpeedReopensAtTheLinesOwn)
       for (const auto& [entry, call] : failures) Port().Calls.Fail(entry, UNIT_E_LINE_CONNECTION, call);
       EXPECT_EQ(Read(), Success);
       EXPECT_EQ(Port().Calls.Take({"Open", "Close"}), calls);
+    }
+  }
+}
+
+// However the line is renewed, it receives the next try as before, also where a relaying device opened it.
+TEST_F(SerialExchange, ARenewedLineReceivesTheNextTry) {
+  for (const char* route : {"SerialPlcTnToVF", "SerialTSU1TnToVF", "SerialYHmiTnToVF"}) {
+    for (const bool answered : {true, false}) {
+      SCOPED_TRACE(testing::Message() << route << (answered ? ", renewed" : ", reopened after a silent renewal"));
+      Reset();
+      Plc().Devices.Set("D0", {7});
+      Start(route);
+      if (answered) {
+        Expect("04 01 | ...").EndCode(0x4245);
+      } else {
+        for (int silences = 0; silences < 4; ++silences) Port().AnswerWith({});
+      }
+      EXPECT_EQ(Read(), Success);
+      EXPECT_EQ(Word, 7);
+      EXPECT_EQ(std::ranges::count(Commands(), 0x0401, &Command::Code), answered ? 2 : 1);
+      EXPECT_EQ(Read(), Success);
     }
   }
 }

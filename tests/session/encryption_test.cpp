@@ -120,6 +120,45 @@ TEST_F(Encryption, NoFieldOfAReplysExtensionIsTrusted) {
   }
 }
 
+// Some links answer a cancel before they open the reply that came. What an undo reads of that reply is its plain data:
+// the handle that an open gave, the entries that a data-logging beginning refused.
+TEST_F(Encryption, AnUndoBehindACancelReadsThePlainReply) {
+  const ByteVector data = SomeBytes(100);
+  DataLoggingParameter entries[11] = {{"COMMON.LOG", data.data(), 100}, {"ONE.LOG", data.data(), 100}};
+  for (const char* route : {"EtherPlcTn", "EtherHmiTn", "XnetTn", "SerialPlcTn"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Plc().Identity.Encrypts = true;
+    Start(route);
+    Plc().Drives.Put(0, "LONG.VPG", data);
+    Expect("18 27 ...").Reply("34 12").Run([this] { RequestCancel(Unit, 1); });
+    Expect("18 2a | 34 12 01 00");
+    uint32_t size = 0;
+    EXPECT_EQ(FileRead2(Unit, 0, "LONG", FILE_TYPE_VPG, &size, nullptr), UNIT_E_CANCELLED);
+    RequestCancel(Unit, 0);
+
+    Expect("08 19 | 01 00 77 00 04 00 03 00").Reply("01 00 | 0a 00 00*20").Run([this] { RequestCancel(Unit, 1); });
+    Expect("08 1a | 01 00 02 00").Reply("00*24");
+    uint16_t status = 0;
+    uint32_t values[11]{};
+    EXPECT_EQ(DataLoggingParameterWrite(Unit, 4, 1, 0x77, 3, entries, &status, values), UNIT_E_CANCELLED);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(values[0], 0x0Au);
+    RequestCancel(Unit, 0);
+  }
+
+  // A reply that fails its check gives no handle, and nothing is closed in its name.
+  Reset();
+  Plc().Identity.Encrypts = true;
+  Start("EtherPlcTn");
+  Plc().Drives.Put(0, "LONG.VPG", data);
+  On("18 27 ...").Run([this] { RequestCancel(Unit, 1); });
+  Port().Tamper = [](ByteVector& frame) { frame[frame.size() - 20] ^= 1; };
+  uint32_t size = 0;
+  EXPECT_EQ(FileRead2(Unit, 0, "LONG", FILE_TYPE_VPG, &size, nullptr), UNIT_E_CANCELLED);
+  EXPECT_EQ(SentCodes(), "18 27");
+}
+
 TEST_F(Encryption, TheEntriesRoomIsTakenFromTheLimitsOnce) {
   Start();
   EXPECT_EQ(WordsPerRequest(), 960 - 21);

@@ -121,8 +121,9 @@ Result RunTransfer(CompatUnit& unit, const ZtString* name, int32_t count, int32_
   });
 }
 
-// Converts every name and checks every run before anything is sent, and adds up the bytes and the requests.
-Result EntriesCheck(CompatUnit& unit, int32_t count, const DeviceMemoryEntry* entries, uint32_t& size) {
+// Converts every name and, before a transfer, checks every run, so that nothing is sent of a transfer that cannot end
+// well; and adds up the bytes and the requests. A query of the size alone sends nothing, and checks no run.
+Result EntriesCheck(CompatUnit& unit, int32_t count, const DeviceMemoryEntry* entries, uint32_t& size, bool transfer) {
   if (count < 1) return UNIT_E_SIZE;
   size = 0;
   for (const DeviceMemoryEntry& entry : std::span(entries, count)) {
@@ -131,7 +132,7 @@ Result EntriesCheck(CompatUnit& unit, int32_t count, const DeviceMemoryEntry* en
     ZT_TRY(DeviceConvertCall(unit, &entry.Name, &points, run));
     if (run.Kind == DEVICE_KIND_DWORD) return UNIT_E_DEVICE_KIND;
     if (!InRange(entry.Count, 0, (UINT32_MAX - size) / 2)) return UNIT_E_SIZE;
-    ZT_TRY(BackwardRun::EndCheck(run, entry.Count));
+    if (transfer) ZT_TRY(RunEndCheck(run, entry.Count));
     size += 2 * static_cast<uint32_t>(entry.Count);
     unit.Status.ProgressTotal += RunRequests(unit, run, entry.Count);
   }
@@ -165,7 +166,7 @@ Result CompatUnit::DeviceWriteEX(const ZtString* name, int32_t count, int32_t* p
 }
 
 Result CompatUnit::DeviceMemoryRead(uint32_t* size, int32_t count, const DeviceMemoryEntry* entries, uint16_t* buffer) {
-  ZT_TRY(EntriesCheck(*this, count, entries, *size));
+  ZT_TRY(EntriesCheck(*this, count, entries, *size, buffer != nullptr));
   if (buffer == nullptr) return Success;
   for (const DeviceMemoryEntry& entry : std::span(entries, count)) {
     int32_t points = 0;
@@ -177,7 +178,7 @@ Result CompatUnit::DeviceMemoryRead(uint32_t* size, int32_t count, const DeviceM
 
 Result CompatUnit::DeviceMemoryWrite(int32_t count, const DeviceMemoryEntry* entries, const uint16_t* data) {
   uint32_t size = 0;
-  ZT_TRY(EntriesCheck(*this, count, entries, size));
+  ZT_TRY(EntriesCheck(*this, count, entries, size, true));
   for (const DeviceMemoryEntry& entry : std::span(entries, count)) {
     int32_t points = 0;
     ZT_TRY(DeviceWrite(&entry.Name, entry.Count, &points, data));
@@ -207,6 +208,8 @@ Result CompatUnit::DeviceSizeCheck(const ZtString* name, uint32_t* words) {
 uint32_t RunRequests(const CompatUnit& unit, const DeviceRun& run, uint32_t words) {
   return DivideUp(words, BackwardRun::PieceLimit(run, words, unit.Limits.WordCountMax));
 }
+
+Result RunEndCheck(const DeviceRun& run, uint32_t words) { return BackwardRun::EndCheck(run, words); }
 
 Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words) {
   const ZtString device{name};

@@ -12,6 +12,10 @@ namespace ztunit {
 // How many requests DeviceRead or DeviceWrite takes for `words` words of a converted run.
 uint32_t RunRequests(const CompatUnit& unit, const DeviceRun& run, uint32_t words);
 
+// Whether `words` words of a converted run end within the numbers of its address: UNIT_E_SIZE when they pass its last
+// number, UNIT_E_DEVICE_KIND for a kind that DeviceRead and DeviceWrite refuse.
+Result RunEndCheck(const DeviceRun& run, uint32_t words);
+
 // The route's own DeviceRead, progress included.
 Result DeviceWordsRead(CompatUnit& unit, const char* name, std::span<uint16_t> words);
 

@@ -51,10 +51,10 @@ class Target {
   }
 
   Result CreateOnce() {
+    const uint32_t sent = unit_.FramesSent;
     const Result result = FileCreate(unit_, file_);
-    // Without an answer of its own (a cancel, a time-out, a reply cut short or of another request) the file may still
-    // have been created, but the number that deleting takes has not come.
-    if (IsUnitError(result)) {
+    // The file may still have been created, but the number that deleting takes has not come.
+    if (SentUnanswered(unit_, sent, result)) {
       const CancelPause pause(unit_);
       if (FileSearch(unit_, file_) == Success) FileDeleteSend(unit_, file_);
     }

@@ -10,13 +10,10 @@ Writer& PutFile(Request& request, const LocatedFile& file) {
   return request.Drive(file.Drive).U16(file.Number).Put(file.Name);
 }
 
-// `sent` learns whether the request went out, whatever came back.
-Result FileLockSend(CompatUnit& unit, LockMode mode, const LocatedFile& file, bool* sent = nullptr) {
+Result FileLockSend(CompatUnit& unit, LockMode mode, const LocatedFile& file) {
   Request request(unit, command::FileLock);
   request.Put(mode).U16(file.Drive).U16(file.Number).Put(file.Name);
-  ZT_TRY(request.Finish());
-  if (sent != nullptr) *sent = true;
-  return request.Send();
+  return request.Exchange();
 }
 
 Result DriveOnlySend(CompatUnit& unit, Command command, uint32_t drive) {
@@ -24,6 +21,10 @@ Result DriveOnlySend(CompatUnit& unit, Command command, uint32_t drive) {
 }
 
 }  // namespace
+
+bool SentUnanswered(const CompatUnit& unit, uint32_t before, Result result) {
+  return unit.FramesSent != before && result != Success && !IsEndCode(result);
+}
 
 Result FileSearch(CompatUnit& unit, LocatedFile& file) {
   Request request(unit, command::FileSearch);
@@ -40,18 +41,16 @@ Result FileCreate(CompatUnit& unit, LocatedFile& file) {
 }
 
 Result FileLock(CompatUnit& unit, LockMode mode, const LocatedFile& file) {
-  bool sent = false;
-  Result result = FileLockSend(unit, mode, file, &sent);
+  uint32_t sent = unit.FramesSent;
+  Result result = FileLockSend(unit, mode, file);
   if (mode == LockMode::Release) return result;
 
   if (EndCodeMatch(result, EndCode::FileLocked)) {
     ZT_TRY(FileLockSend(unit, LockMode::Release, file));
-    sent = false;
-    result = FileLockSend(unit, mode, file, &sent);
+    sent = unit.FramesSent;
+    result = FileLockSend(unit, mode, file);
   }
-  // A lock that went out without an answer of its own (a cancel, a time-out, a reply cut short or of another request)
-  // may still have been taken, and the caller takes it for refused.
-  if (sent && IsUnitError(result)) FileLockSend(unit, LockMode::Release, file);
+  if (SentUnanswered(unit, sent, result)) FileLockSend(unit, LockMode::Release, file);
   return result;
 }
 

@@ -35,7 +35,13 @@ Result FileSearch(CompatUnit& unit, LocatedFile& file);
 // Creates the file with this drive, name and size, and fills in its number.
 Result FileCreate(CompatUnit& unit, LocatedFile& file);
 
-// A lock that is still held is released and taken again.
+// Whether a request went out after the unit's count of sends was `before`, and yet its result is no answer of its own
+// (a cancel, a time-out, a reply cut short or of another request: any failure but an end code): what it asked for may
+// have been done.
+bool SentUnanswered(const CompatUnit& unit, uint32_t before, Result result);
+
+// A lock that is still held is released and taken again. One that went out without an answer of its own is released,
+// as the caller takes it for refused.
 Result FileLock(CompatUnit& unit, LockMode mode, const LocatedFile& file);
 
 Result FileDataRead(CompatUnit& unit, const LocatedFile& file, uint32_t offset, ByteSpan data);

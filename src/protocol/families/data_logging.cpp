@@ -7,6 +7,7 @@
 #include "protocol/families/directories.h"
 #include "protocol/families/files.h"
 #include "protocol/main/main_unit.h"
+#include "protocol/main/session/encryption.h"
 #include "protocol/request.h"
 #include "protocol/scopes.h"
 #include "protocol/transfer.h"
@@ -94,7 +95,8 @@ Result DataLoggingSettingBeginCommand(MainUnit& unit, uint32_t option, uint16_t 
           (exchanged == UNIT_E_CANCELLED && AnsweredWithoutEndCode(unit, request, command::DataLoggingSettingBegin));
   if (!begun) return exchanged;
   Verdict verdict;
-  const Result read = request.Reply().Read(verdict);
+  Result read = exchanged == Success ? Success : CancelledReplyOpen(unit);
+  if (read == Success) read = request.Reply().Read(verdict);
   if (read == Success) {
     VerdictReport(verdict, report);
     mask &= ~verdict.Refused;

@@ -2,6 +2,7 @@
 
 #include "protocol/main/main_unit.h"
 #include "protocol/main/session/credentials.h"
+#include "protocol/main/session/encryption.h"
 #include "protocol/main/session/security_key.h"
 #include "protocol/request.h"
 
@@ -37,10 +38,11 @@ Result StampSend(MainUnit& unit, Command command, const FilePath& file, FileStam
 }
 
 // A cancel also replaces the result of an open that the controller has granted, whose handle no caller then gets.
+// Only a reply that opens as the link would have opened it gives that handle.
 void CancelledOpenUndo(MainUnit& unit, Command command, const Request& request) {
+  if (!AnsweredWithoutEndCode(unit, request, command) || CancelledReplyOpen(unit) != Success) return;
   Reader reply = request.Reply();
-  if (reply.Remaining() >= sizeof(FileHandle) && AnsweredWithoutEndCode(unit, request, command))
-    unit.FileCloseSafe(reply.U16());
+  if (reply.Remaining() >= sizeof(FileHandle)) unit.FileCloseSafe(reply.U16());
 }
 
 Result OpenSend(MainUnit& unit, Command command, uint16_t mode, const FilePath& file, FileHandle& handle) {

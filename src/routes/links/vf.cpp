@@ -112,8 +112,12 @@ Result ZTCommunicationUNITSerialVSU1VnToVF::SendReceive(uint32_t replyOffset, ui
   return UnlessCancelled(*this, SerialModuleTries(*this, replyOffset, frameLength));
 }
 
+// The relay's link opened the line with its own record. A renewal of the line opens it with the host's, which must
+// then ask for the same buffer, or the line receives nothing.
 Result ZTCommunicationUNITSerialYHmiVF::Open(OpenParameter* parameter) {
-  return OpenFinish(*this, Base::Open(parameter));
+  const Result opened = Base::Open(parameter);
+  if (opened == Success) PortOpenParameter.BufferSize = OpenParameterCopy.BufferSize;
+  return OpenFinish(*this, opened);
 }
 
 // ---- USB ----

@@ -99,4 +99,8 @@ Result SfcBlockRunWriteCommand(CompatUnit& unit, ChangePhase phase, uint16_t han
   return ChangePhaseSend(unit, command::SfcBlockRunWrite1, phase, handle, name);
 }
 
+Result SfcBlockRunWriteCommand(CompatUnit& unit, uint16_t handle, const PaddedName& name, bool& begun) {
+  return ChangePhaseSend(unit, command::SfcBlockRunWrite1, ChangePhase::Begin, handle, name, begun);
+}
+
 }  // namespace ztunit

@@ -29,5 +29,6 @@ Result SfcBlockRunWriteCommand(CompatUnit& unit, ChangePhase phase, uint16_t han
 // A change that has begun must be withdrawn when a later step fails.
 Result ProgramRunWriteSend1(CompatUnit& unit, const LocatedFile& file, bool& begun);
 Result Command1711(CompatUnit& unit, const LocatedFile& file, bool& begun);
+Result SfcBlockRunWriteCommand(CompatUnit& unit, uint16_t handle, const PaddedName& name, bool& begun);
 
 }  // namespace ztunit

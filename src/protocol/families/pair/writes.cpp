@@ -9,14 +9,18 @@ namespace {
 
 uint32_t RequestsFor(const MainUnit& unit, uint32_t size) { return DivideUp(size, unit.Limits.ByteCountMax); }
 
-Result RunsAnnounce(MainUnit& unit, std::span<const DeviceMemoryEntry> entries) {
+// Checks every run before anything is written, so that a later one past the last number of its address does not
+// leave the earlier ones written; and counts the requests when the progress has no total yet.
+Result RunsCheck(MainUnit& unit, std::span<const DeviceMemoryEntry> entries) {
+  const bool announce = unit.Status.Expects();
   for (const DeviceMemoryEntry& entry : entries) {
     const ZtString name = entry.Name;
     int32_t points = entry.Count;
     DeviceRun run;
     ZT_TRY(DeviceConvertCall(unit, &name, &points, run));
     if (run.Kind == DEVICE_KIND_DWORD) return UNIT_E_DEVICE_KIND;
-    unit.Status.ProgressTotal += RunRequests(unit, run, entry.Count);
+    ZT_TRY(RunEndCheck(run, static_cast<uint32_t>(entry.Count)));
+    if (announce) unit.Status.ProgressTotal += RunRequests(unit, run, entry.Count);
   }
   return Success;
 }
@@ -26,7 +30,7 @@ Result RunsAnnounce(MainUnit& unit, std::span<const DeviceMemoryEntry> entries) 
 // Each run goes to both systems before the next one.
 Result DeviceMemoryWriteVnKR(MainUnit& unit, int32_t count, const DeviceMemoryEntry* entries, const uint16_t* data) {
   const std::span runs(entries, std::max(count, 0));
-  if (unit.Status.Expects()) ZT_TRY(RunsAnnounce(unit, runs));
+  ZT_TRY(RunsCheck(unit, runs));
   bool isPair = false;
   ZT_TRY(RedundantSystemInformationGet(unit, isPair));
   if (isPair) unit.Status.ProgressTotal *= 2;

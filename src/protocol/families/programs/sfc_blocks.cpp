@@ -67,10 +67,16 @@ Result SfcBlockRunWriteStep2(MainUnit& unit, const SfcBlockChange& change) {
 
 Result SfcBlockRunWriteStep(MainUnit& unit, FileHandle handle, const PaddedName& name, const SfcBlockChange& change,
                             uint32_t& errorDetail) {
-  ZT_TRY(SfcBlockRunWriteCommand(unit, ChangePhase::Begin, handle, name));
-  if (const Result failure = SfcBlockRunWriteStep2(unit, change)) {
-    SfcBlockRunWriteCommand(unit, ChangePhase::Withdraw, handle, name);
-    return failure;
+  // A block that has begun is withdrawn until 17 21 makes it effective, also when a cancel took the begin's answer.
+  bool begun = false;
+  Result result = SfcBlockRunWriteCommand(unit, handle, name, begun);
+  if (result == Success) result = SfcBlockRunWriteStep2(unit, change);
+  if (result != Success) {
+    if (begun) {
+      const CancelPause held(unit);
+      SfcBlockRunWriteCommand(unit, ChangePhase::Withdraw, handle, name);
+    }
+    return result;
   }
   return SfcBlockRunWriteCommand2(unit, errorDetail);
 }

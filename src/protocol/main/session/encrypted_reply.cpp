@@ -52,21 +52,38 @@ Result EncryptedResponseDecrypt(MainUnit& unit, const Extension& extension, Byte
   return Success;
 }
 
+// The reply of the main layer in FrameBuffer, up to ReplyEnd. Without one, `Area` is empty.
+struct ReplyFrame {
+  ByteSpan Frame;
+  HeaderPositions Header;
+  uint32_t Length = 0;  // the relay head's length word
+  uint32_t CommandOffset = 0;
+  ByteSpan Area;
+};
+
+Result ReplyFrameFind(MainUnit& unit, ReplyFrame& reply) {
+  ZT_TRY(HeaderPositionsGet(unit, reply.Header));
+  reply.Frame = ByteSpan(unit.FrameBuffer).first(std::min(unit.ReplyEnd, unit.BufferSize()));
+  const uint32_t kindAt = reply.Header.Kind;
+  if (kindAt >= reply.Frame.size() || reply.Frame[kindAt] != kind::Reply) return Success;
+
+  // The relay head states its own size, in the word behind the kind.
+  Reader head(reply.Frame, reply.Header.LengthWord());
+  reply.Length = head.U16();
+  reply.CommandOffset = kindAt + 2 + head.Skip(2).U8();
+  ZT_TRY(head.At(reply.CommandOffset + field::Extension).Check());
+  reply.Area = reply.Frame.subspan(reply.CommandOffset);
+  return Success;
+}
+
 }  // namespace
 
 Result EncryptedResponseCheck(MainUnit& unit) {
   if (!unit.Session.CpuIdentity.IsEncrypted()) return Success;
-  HeaderPositions header;
-  ZT_TRY(HeaderPositionsGet(unit, header));
-  const ByteSpan frame = ByteSpan(unit.FrameBuffer).first(std::min(unit.ReplyEnd, unit.BufferSize()));
-  if (header.Kind >= frame.size() || frame[header.Kind] != kind::Reply) return Success;
-
-  // The relay head states its own size, in the word behind the kind.
-  Reader head(frame, header.LengthWord());
-  const uint32_t frameLength = head.U16();
-  const uint32_t commandOffset = header.Kind + 2 + head.Skip(2).U8();
-  ZT_TRY(head.At(commandOffset + field::Extension).Check());
-  const ByteSpan area = frame.subspan(commandOffset);
+  ReplyFrame reply;
+  ZT_TRY(ReplyFrameFind(unit, reply));
+  const ByteSpan area = reply.Area;
+  const uint32_t frameLength = reply.Length;
   if (area.size() < field::Data) return Success;
   const Extension extension(area);
   if (!extension.Valid()) return UNIT_E_REPLY_INVALID;
@@ -80,9 +97,19 @@ Result EncryptedResponseCheck(MainUnit& unit) {
   const uint32_t dataEnd = field::Data + static_cast<uint32_t>(data.size());
   const uint32_t removed = static_cast<uint32_t>(extension.End()) - dataEnd;
   if (removed > frameLength) return UNIT_E_REPLY_INVALID;
-  StoreU16(frame, header.LengthWord(), frameLength - removed);
-  unit.ReplyEnd = commandOffset + dataEnd;
+  StoreU16(reply.Frame, reply.Header.LengthWord(), frameLength - removed);
+  unit.ReplyEnd = reply.CommandOffset + dataEnd;
   return Success;
+}
+
+// Once a reply has been opened, ReplyEnd stands in front of its entries.
+Result CancelledReplyOpen(MainUnit& unit) {
+  if (!unit.Session.CpuIdentity.IsEncrypted()) return Success;
+  ReplyFrame reply;
+  ZT_TRY(ReplyFrameFind(unit, reply));
+  if (reply.Area.size() < field::Data) return Success;
+  const Extension extension(reply.Area);
+  return extension.Valid() && extension.Present() ? EncryptedResponseCheck(unit) : Success;
 }
 
 }  // namespace ztunit

@@ -10,6 +10,10 @@ namespace ztunit {
 // word to the end of the plain data. Once per reply. Does nothing outside an encrypted session.
 Result EncryptedResponseCheck(MainUnit& unit);
 
+// A link may answer a cancel in the place of a reply that it has not yet checked and decrypted. For a step that reads
+// such a reply all the same: does that, unless it has been done.
+Result CancelledReplyOpen(MainUnit& unit);
+
 // Keeps the room of the session's entries out of the per-request limits.
 Result TrailerLimitsAdjust(MainUnit& unit);
 

@@ -100,8 +100,9 @@ Result RawExchangeEnd(CompatUnit& unit, Connection& connection, ByteView frame, 
 Result AddressedRawExchange(CompatUnit& unit, const OpenParameter& parameter, const RawExchange& exchange,
                             const EchoPositions* echo) {
   ZT_TRY(RawExchangeBegin(unit, exchange));
+  // Only a reply is measured by the header, and a request that awaits none goes out without asking for its size.
   uint32_t headSize = 0;
-  if (exchange.Mode == RawMode::Framed && parameter.ConnectionType != connection::Stream) {
+  if (exchange.Mode == RawMode::Framed && parameter.ConnectionType != connection::Stream && exchange.ReplyLength > 0) {
     ZT_TRY(KindOffsetGet(unit, headSize));
   }
   Connection connection(unit, ChannelFor(parameter, Channel::Port));
