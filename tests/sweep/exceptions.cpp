@@ -31,6 +31,8 @@ const Exception Table[] = {
        return Is(cell, {Open, Open2}) && (cell.Failure == Kind::CutShort || cell.Failure == Kind::Stale);
      }},
 
+    {"the withdrawal itself fails: nothing else may end the change", Broken::Changing,
+     [](const Cell& cell) { return Is(cell, {RunBegin}) && cell.Before(RunBegin) % 2 == 1 && !cell.CarriedOut(); }},
     {"a begin whose reply did not arrive whole: only a reply shows that the change was begun", Broken::Changing,
      [](const Cell& cell) {
        return Is(cell, {RunBegin}) && (cell.Failure == Kind::CutShort || cell.Failure == Kind::Stale);
@@ -48,6 +50,10 @@ const Exception Table[] = {
      }},
     {"an in-place overwrite: its failure steps keep what was written", Broken::Files,
      [](const Cell& cell) { return !cell.FilesCreatedOrRemoved && cell.Request >= cell.FirstChange; }},
+    {"a data-logging entry's file write or delete that failed leaves the entries handled before it", Broken::Files,
+     [](const Cell& cell) {
+       return Of(cell, {"DataLoggingParameterWrite", "DataLoggingParameterDelete"}) && cell.Request > cell.FirstChange;
+     }},
     {"a change during RUN that the controller applied stands", Broken::Files,
      [](const Cell& cell) { return cell.Passed(RunChange) || cell.Passed(BlockRunChange); }},
 
@@ -73,7 +79,9 @@ const Exception Table[] = {
      [](const Cell& cell) { return Is(cell, {Logout}) && !cell.CarriedOut(); }},
 
     {"the call closes the unit first, and a failed Open leaves it closed", Broken::Next,
-     [](const Cell& cell) { return Of(cell, {"Open", "CpuListSearchOnEther", "DirectConnectionConfirmationVnHKE"}); }},
+     [](const Cell& cell) {
+       return Of(cell, {"Open", "CpuListSearchOnEther", "DirectConnectionConfirmationVnHKE"});
+     }},
 
     {"an operating system image with a gap is never finished, so that the controller does not take it for whole",
      Broken::Begun, [](const Cell& cell) { return cell.Operation == "OSWrite"; }},
