@@ -49,10 +49,17 @@ class Room {
  public:
   Room() = default;
   explicit Room(size_t size) : block_(std::calloc(size, 1)), size_(size) {}
-  Room(Room&& other) noexcept : block_(std::exchange(other.block_, nullptr)), size_(other.size_) {}
+  Room(Room&& other) noexcept
+      : block_(std::exchange(other.block_, nullptr)), size_(other.size_), digested_(other.digested_) {}
   ~Room() {
-    if (block_) BufferDigestAdd({static_cast<const uint8_t*>(block_), size_});
+    if (block_ && digested_) BufferDigestAdd({static_cast<const uint8_t*>(block_), size_});
     std::free(block_);
+  }
+
+  // The host's own records, which may hold addresses, are left out of the digest.
+  Room Undigested() && {
+    digested_ = false;
+    return std::move(*this);
   }
 
   template <class Item>
@@ -63,6 +70,7 @@ class Room {
  protected:
   void* block_ = nullptr;
   size_t size_ = 0;
+  bool digested_ = true;
 };
 
 // Room for one of whatever the parameter points to.
@@ -92,7 +100,7 @@ class Freed {
 inline Room Copy(ByteView bytes) {
   Room room(bytes.size());
   std::copy(bytes.begin(), bytes.end(), static_cast<uint8_t*>(room));
-  return room;
+  return std::move(room).Undigested();
 }
 
 // One or more numbers or records of one type.
