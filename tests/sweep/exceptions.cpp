@@ -8,6 +8,8 @@ namespace ztunit::test::sweep {
 namespace {
 
 constexpr uint16_t Close = 0x182A, Close2 = 0x1837, Open = 0x1827, Open2 = 0x1848, Stamp = 0x1826, Lock = 0x0808;
+constexpr uint16_t Create = 0x1820, CompatCreate = 0x1202, RunCreate = 0x182F;
+constexpr uint16_t Delete = 0x1822, Delete3 = 0x1838, CompatDelete = 0x1205;
 constexpr uint16_t RunBegin = 0x1701, RunChange = 0x1702, BlockRunChange = 0x1712, OSDataWrite = 0x0D05,
                    Logout = 0x1131;
 
@@ -54,6 +56,19 @@ const Exception Table[] = {
      [](const Cell& cell) {
        return Of(cell, {"DataLoggingParameterWrite", "DataLoggingParameterDelete"}) && cell.Request > cell.FirstChange;
      }},
+    {"a write to a pair that the first system took stays there: nothing is undone on a system that succeeded",
+     Broken::Files, [](const Cell& cell) { return cell.Route.ends_with("KR") && cell.Request > cell.FirstChange; }},
+    {"a create whose reply did not arrive whole: the host cannot tell that the file is its own", Broken::Files,
+     [](const Cell& cell) {
+       return Is(cell, {Create, CompatCreate, RunCreate}) &&
+              (cell.Failure == Kind::CutShort || cell.Failure == Kind::Stale);
+     }},
+    {"the delete itself fails", Broken::Files,
+     [](const Cell& cell) {
+       return Is(cell, {Delete, Delete3, CompatDelete}) && !cell.CarriedOut();
+     }},
+    {"the monitor's image file, which the registration makes, is only closed after a failure", Broken::Files,
+     [](const Cell& cell) { return cell.Operation == "DeviceMonitorRegist"; }},
     {"a change during RUN that the controller applied stands", Broken::Files,
      [](const Cell& cell) { return cell.Passed(RunChange) || cell.Passed(BlockRunChange); }},
 
@@ -83,6 +98,8 @@ const Exception Table[] = {
        return Of(cell, {"Open", "CpuListSearchOnEther", "DirectConnectionConfirmationVnHKE"});
      }},
 
+    {"a module-memory write does not roll back: its failing request ends it, with the group open", Broken::Begun,
+     [](const Cell& cell) { return cell.Operation == "InternalMemoryRandomWrite"; }},
     {"an operating system image with a gap is never finished, so that the controller does not take it for whole",
      Broken::Begun, [](const Cell& cell) { return cell.Operation == "OSWrite"; }},
 };
