@@ -116,6 +116,11 @@ TEST_F(CheckedFiles, APartOrAHeaderKeepsTheTrailerRight) {
       {TnRoute, "A.VPA", 2, Parameters, Header, "40 00 04 07 00 00 ff 'DATA..' 00", UNIT_E_SIZE},
       {VnHKRoute, "A.VPA", 2, footer, Header, "40 00 04 07 00 40 ff 'B' 'FOOT' 05 00"},
       {VnZRoute, "A.VDI", 5, Parameters, Header, "40"},
+      // Whether the data ends in a footer stays as it is.
+      {VnHKRoute, "A.VPA", 2, Parameters, 5, "40", UNIT_E_SIZE},
+      {TnRoute, "A.VPA", 2, footer, 4, "00 00", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, footer, Header, "40 00 04 07 00 00", UNIT_E_SIZE},
+      {TnRoute, "A.VPG", 1, marked, 5, "40", UNIT_E_SIZE},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(&row - rows);
