@@ -244,6 +244,35 @@ TEST_F(CheckedFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
   }
 }
 
+// Of a part that takes several requests, what is put back ends with the request that failed: the rest never went out.
+TEST_F(CheckedFiles, OnlyWhatWentOutIsPutBack) {
+  Start(TnRoute);
+  ByteVector data(6000, 0x11);
+  const ByteVector head = Hex("40 00 04 07 00 00 ff");
+  std::copy(head.begin(), head.end(), data.begin());
+  ASSERT_EQ(Write(0, "A", 2, data), Success);
+  const ByteVector before = Drives().Contents(0, "A.VPA"), part(5000, 0x22);
+  Forget();
+  ASSERT_EQ(FilePartsWrite(Unit, 0, "A", 2, 100, part.size(), part.data()), Success);
+  const std::string codes = SentCodes();
+  const size_t first = codes.find("18 29") / 7 + 1, requests = codes.size() / 7 + 1;
+  const size_t pieces = requests - first - 2;  // less the trailer, the stamp and the close
+  ASSERT_GT(pieces, 1u);
+
+  for (size_t failed = 1; failed <= pieces; ++failed) {
+    SCOPED_TRACE(failed);
+    Drives().Put(0, "A.VPA", before);
+    Forget();
+    At(first + failed - 1).EndCode(0x4100);
+    EXPECT_EQ(FilePartsWrite(Unit, 0, "A", 2, 100, part.size(), part.data()), MainEnd(0x4100));
+    std::string putBack;
+    for (size_t i = 0; i < failed; ++i) putBack += "18 29, ";
+    EXPECT_EQ(SentCodes().substr(7 * (first + failed - 1)), putBack + "18 26, 18 2a");
+    EXPECT_EQ(Drives().Contents(0, "A.VPA"), before);
+    EXPECT_TRUE(Drives().Idle());
+  }
+}
+
 TEST_F(CheckedFiles, AFooterLongerThanTheDataIsRefusedBeforeTheOpen) {
   Start(VnHKRoute);
   EXPECT_EQ(Write(1, "A", 1, Hex("40 00 04 07 00 40 07 00")), UNIT_E_SIZE);
