@@ -116,7 +116,10 @@ TEST_F(CheckedFiles, APartOrAHeaderKeepsTheTrailerRight) {
       {TnRoute, "A.VPA", 2, Parameters, Header, "40 00 04 07 00 00 ff 'DATA..' 00", UNIT_E_SIZE},
       {VnHKRoute, "A.VPA", 2, footer, Header, "40 00 04 07 00 40 ff 'B' 'FOOT' 05 00"},
       {VnZRoute, "A.VDI", 5, Parameters, Header, "40"},
-      // Whether the data ends in a footer stays as it is.
+      // The marks stay where they are, and whether the data ends in a footer as it is.
+      {TnRoute, "A.VPA", 2, Parameters, Header, "41", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, Parameters, Header, "40 00 02 03 04 07 00 00 ff", UNIT_E_SIZE},
+      {TnRoute, "A.VPA", 2, Parameters, 3, "08", UNIT_E_SIZE},
       {VnHKRoute, "A.VPA", 2, Parameters, 5, "40", UNIT_E_SIZE},
       {TnRoute, "A.VPA", 2, footer, 4, "00 00", UNIT_E_SIZE},
       {VnHKRoute, "A.VPA", 2, footer, Header, "40 00 04 07 00 00", UNIT_E_SIZE},

@@ -88,6 +88,15 @@ Result TrailerFollow(const Target& target, uint32_t offset, ByteView part, ByteV
   auto& [data, trailer] = change.Patches;
   const Ending& ending = change.End;
 
+  // The marks stay where they are, or the readers would take the trailer for data, or lose data to it.
+  std::array<uint8_t, FileHeaderSize> room{};
+  const ByteSpan changedHeader = ByteSpan(room).first(header.size());
+  std::copy(header.begin(), header.end(), changedHeader.begin());
+  for (uint64_t at = offset; at < changedHeader.size() && at - offset < part.size(); ++at) {
+    changedHeader[at] = part[at - offset];
+  }
+  if (FileMarksWordFind(changedHeader) != FileMarksWordFind(header)) return UNIT_E_SIZE;
+
   // The host writes the mark's bit as its readers gave it: clear.
   const size_t markByte = FileMarksWordFind(header) + 1;
   if (markByte >= data.Offset && markByte - data.Offset < data.Changed.size()) {
