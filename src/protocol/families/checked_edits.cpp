@@ -55,7 +55,8 @@ Result ProgramRunsRead(MainUnit& unit, FileHandle handle, const Target& target, 
 // the data. A part of such a file lies within its data.
 Result ChangeRead(MainUnit& unit, const Target& target, uint32_t offset, ByteView part, ByteSpan header,
                   Change& change) {
-  auto& [data, trailer] = change.Patches;
+  FilePatch& data = change.Patches[0];
+  FilePatch& trailer = change.Patches[1];
   Ending& ending = change.End;
   const ProgressPause pause(unit, ProgressPause::ThenAsBefore);
   return WithOpenFile(unit, open_mode::Read, target.File, [&](FileHandle handle) {
@@ -85,7 +86,8 @@ bool Changes(const FilePatch& patch, uint64_t at, uint8_t bits = 0xFF) {
 
 // The trailer that goes with the change of the data.
 Result TrailerFollow(const Target& target, uint32_t offset, ByteView part, ByteView header, Change& change) {
-  auto& [data, trailer] = change.Patches;
+  FilePatch& data = change.Patches[0];
+  FilePatch& trailer = change.Patches[1];
   const Ending& ending = change.End;
 
   // The marks stay where they are, or the readers would take the trailer for data, or lose data to it.
