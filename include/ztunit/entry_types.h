@@ -38,7 +38,8 @@ typedef uint32_t ZtHostEntry3(void* object, uintptr_t first, uintptr_t second, u
 /* in route: the open record, its BufferSize filled in. Opens the transport; any other answer than 0 ends the unit's
    Open with it. The serial links close and open again to change the speed, and RouteOpen calls the same entry. */
 typedef ZtResult ZtPortOpenEntry(void* object, const OpenParameter* route);
-/* Closes the transport. Comes also when nothing is open: see docs/siblings.md. */
+/* Closes the transport. Comes also when nothing is open: after a failed Open the unit has closed the module, and the
+   host's Close closes it again; unloading a proxy (proxies.h) closes it once more, also after a good Close. */
 typedef ZtResult ZtPortCloseEntry(void* object);
 /* in data, in length: bytes to hand to the transport as they are. */
 typedef ZtResult ZtPortDataSendEntry(void* object, const void* data, uint32_t length);
@@ -85,7 +86,8 @@ typedef ZtResult ZtPortRetryCountWriteEntry(void* object, uint32_t count);
 /* out count: for the host's RetryCountRead. */
 typedef ZtResult ZtPortRetryCountReadEntry(void* object, uint32_t* count);
 /* in and out sequence: the unit's sequence byte of the request that the controller refused for its remote password.
-   0 means the lock is released and the request may go again, under the byte as the module left it. */
+   An answer of 0 means the lock is released: the request goes again, under the byte as the module left it. Any other
+   answer ends the exchange with it. */
 typedef ZtResult ZtPortRemotePasswordReleaseEntry(void* object, uint8_t* sequence);
 /* The host's CallBackRegist, PollingReceive, PollingResultClear and PollingReceiveResultGet: their arguments, numbers
    or addresses, handed on as they are; the result goes back to the host. */
@@ -103,8 +105,11 @@ typedef ZtResult ZtPortSetPortDataEntry(void* object, uint32_t selector, uint8_t
 /* Lets datagrams go to the broadcast address on the open broadcast channel. */
 typedef ZtResult ZtPortEnableBroadCastEntry(void* object);
 /* out count: how many addresses this computer has; out addresses: a new array of them, each 4 bytes as an IPv4
-   address goes on the wire (192.168.3.100 is C0 A8 03 64), or null for none. The unit releases the array: see
-   docs/siblings.md for the allocator it must come from. */
+   address goes on the wire (192.168.3.100 is C0 A8 03 64), or null for none. They come in as 0 and null. The unit
+   releases the array with the free of msvcrt.dll, also after a failure: a module of MinGW-w64 for msvcrt.dll allocates
+   it with malloc (or new uint32_t[n]); one of another compiler or C library with the malloc that
+   GetProcAddress(LoadLibraryA("msvcrt.dll"), "malloc") gives. The native build frees it with the delete[] of the
+   process. */
 typedef ZtResult ZtPortGetOwnIPAddressEntry(void* object, uint32_t* count, uint32_t** addresses);
 /* Before the Close of a direct Ethernet connection. The result is not read. */
 typedef ZtResult ZtPortRemotePasswordLockEntry(void* object);

@@ -83,8 +83,9 @@ ZT_API ZtResult FilePartsRead(ZtUnit* unit, uint32_t drive, const char* name, ui
                               int32_t size, uint32_t* count, void* buffer);
 
 /* Overwrites part of a file, which does not grow. Where the target keeps a CRC trailer, as FileRead leaves it out, the
-   part lies within the file's data, whose trailer changes with it; a change that would move what the CRC of a VnZ
-   program covers (its head's lengths, its footer) is UNIT_E_SIZE. */
+   part lies within the file's data, whose trailer changes with it; a change that moves the header's block that marks
+   the trailer, or of whether the data ends in a footer, or one that would move what the CRC of a VnZ program covers
+   (its head's lengths, its footer), is UNIT_E_SIZE. */
 ZT_API ZtResult FilePartsWrite(ZtUnit* unit, uint32_t drive, const char* name, uint32_t type, int32_t offset,
                                int32_t size, const void* data);
 

@@ -116,6 +116,14 @@ TEST_F(CheckedFiles, APartOrAHeaderKeepsTheTrailerRight) {
       {TnRoute, "A.VPA", 2, Parameters, Header, "40 00 04 07 00 00 ff 'DATA..' 00", UNIT_E_SIZE},
       {VnHKRoute, "A.VPA", 2, footer, Header, "40 00 04 07 00 40 ff 'B' 'FOOT' 05 00"},
       {VnZRoute, "A.VDI", 5, Parameters, Header, "40"},
+      // The marks stay where they are, and whether the data ends in a footer as it is.
+      {TnRoute, "A.VPA", 2, Parameters, Header, "41", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, Parameters, Header, "40 00 02 03 04 07 00 00 ff", UNIT_E_SIZE},
+      {TnRoute, "A.VPA", 2, Parameters, 3, "08", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, Parameters, 5, "40", UNIT_E_SIZE},
+      {TnRoute, "A.VPA", 2, footer, 4, "00 00", UNIT_E_SIZE},
+      {VnHKRoute, "A.VPA", 2, footer, Header, "40 00 04 07 00 00", UNIT_E_SIZE},
+      {TnRoute, "A.VPG", 1, marked, 5, "40", UNIT_E_SIZE},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(&row - rows);
@@ -236,6 +244,35 @@ TEST_F(CheckedFiles, AWriteThatStopsPartwayLeavesTheFileAsItWas) {
         EXPECT_EQ(Drives().Idle(), fault == Cancel || row.Codes.substr(7 * (n - 1), 5) != "18 2a");
       }
     }
+  }
+}
+
+// Of a part that takes several requests, what is put back ends with the request that failed: the rest never went out.
+TEST_F(CheckedFiles, OnlyWhatWentOutIsPutBack) {
+  Start(TnRoute);
+  ByteVector data(6000, 0x11);
+  const ByteVector head = Hex("40 00 04 07 00 00 ff");
+  std::copy(head.begin(), head.end(), data.begin());
+  ASSERT_EQ(Write(0, "A", 2, data), Success);
+  const ByteVector before = Drives().Contents(0, "A.VPA"), part(5000, 0x22);
+  Forget();
+  ASSERT_EQ(FilePartsWrite(Unit, 0, "A", 2, 100, part.size(), part.data()), Success);
+  const std::string codes = SentCodes();
+  const size_t first = codes.find("18 29") / 7 + 1, requests = codes.size() / 7 + 1;
+  const size_t pieces = requests - first - 2;  // less the trailer, the stamp and the close
+  ASSERT_GT(pieces, 1u);
+
+  for (size_t failed = 1; failed <= pieces; ++failed) {
+    SCOPED_TRACE(failed);
+    Drives().Put(0, "A.VPA", before);
+    Forget();
+    At(first + failed - 1).EndCode(0x4100);
+    EXPECT_EQ(FilePartsWrite(Unit, 0, "A", 2, 100, part.size(), part.data()), MainEnd(0x4100));
+    std::string putBack;
+    for (size_t i = 0; i < failed; ++i) putBack += "18 29, ";
+    EXPECT_EQ(SentCodes().substr(7 * (first + failed - 1)), putBack + "18 26, 18 2a");
+    EXPECT_EQ(Drives().Contents(0, "A.VPA"), before);
+    EXPECT_TRUE(Drives().Idle());
   }
 }
 

@@ -55,7 +55,8 @@ Result ProgramRunsRead(MainUnit& unit, FileHandle handle, const Target& target, 
 // the data. A part of such a file lies within its data.
 Result ChangeRead(MainUnit& unit, const Target& target, uint32_t offset, ByteView part, ByteSpan header,
                   Change& change) {
-  auto& [data, trailer] = change.Patches;
+  FilePatch& data = change.Patches[0];
+  FilePatch& trailer = change.Patches[1];
   Ending& ending = change.End;
   const ProgressPause pause(unit, ProgressPause::ThenAsBefore);
   return WithOpenFile(unit, open_mode::Read, target.File, [&](FileHandle handle) {
@@ -85,14 +86,28 @@ bool Changes(const FilePatch& patch, uint64_t at, uint8_t bits = 0xFF) {
 
 // The trailer that goes with the change of the data.
 Result TrailerFollow(const Target& target, uint32_t offset, ByteView part, ByteView header, Change& change) {
-  auto& [data, trailer] = change.Patches;
+  FilePatch& data = change.Patches[0];
+  FilePatch& trailer = change.Patches[1];
   const Ending& ending = change.End;
+
+  // The marks stay where they are, or the readers would take the trailer for data, or lose data to it.
+  std::array<uint8_t, FileHeaderSize> room{};
+  const ByteSpan changedHeader = ByteSpan(room).first(header.size());
+  std::copy(header.begin(), header.end(), changedHeader.begin());
+  for (uint64_t at = offset; at < changedHeader.size() && at - offset < part.size(); ++at) {
+    changedHeader[at] = part[at - offset];
+  }
+  if (FileMarksWordFind(changedHeader) != FileMarksWordFind(header)) return UNIT_E_SIZE;
 
   // The host writes the mark's bit as its readers gave it: clear.
   const size_t markByte = FileMarksWordFind(header) + 1;
   if (markByte >= data.Offset && markByte - data.Offset < data.Changed.size()) {
     data.Changed[markByte - data.Offset] |= FileTrailerMark >> 8;
   }
+
+  // Whether the data ends in a footer decides where its last word lies and what the trailer repeats: changing that
+  // would move the data that the readers see.
+  if (Changes(data, markByte, FileFooterMark >> 8)) return UNIT_E_SIZE;
 
   std::copy(trailer.Former.begin(), trailer.Former.end(), trailer.Changed.begin());
   const uint32_t end = ending.DataSize(target.Form, target.Size);
@@ -102,11 +117,10 @@ Result TrailerFollow(const Target& target, uint32_t offset, ByteView part, ByteV
     }
   }
   if (!ending.Flags.Crc) return Success;
-  // What the CRC of a program covers follows from its lengths and from whether it has a footer: moving that would want
-  // the bytes between.
+  // What the CRC of a program covers follows from its lengths and from its footer's: moving that would want the bytes
+  // between.
   if (change.CoveredRuns == 2) {
-    bool moved = Changes(data, markByte, FileFooterMark >> 8) || Changes(trailer, trailer.Offset) ||
-                 Changes(trailer, trailer.Offset + 1);
+    bool moved = Changes(trailer, trailer.Offset) || Changes(trailer, trailer.Offset + 1);
     for (const uint32_t bound : change.Bounds) moved |= Changes(data, bound) || Changes(data, uint64_t{bound} + 1);
     if (moved) return UNIT_E_SIZE;
   }

@@ -7,6 +7,7 @@
 #include "crypto/crc.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/scopes.h"
+#include "protocol/transfer.h"
 
 namespace ztunit {
 namespace {
@@ -59,22 +60,31 @@ uint32_t CrcPatch(uint32_t crc, std::span<const ByteRun> covered, std::span<cons
 }
 
 Result FilePatchesWrite(MainUnit& unit, FileUpdate& update, std::span<const FilePatch> patches) {
+  // What went out of the patch that failed, up to the end of the request that failed: the rest was never sent.
+  uint32_t sent = 0;
   const auto undo = [&](Result failure, size_t stopped) {
     {
       const CancelPause held(unit);
       const ProgressPause quiet(unit, ProgressPause::ThenAsBefore);
-      for (size_t i = stopped + 1; i-- > 0;) FileWriteLoop(unit, update.Handle(), patches[i].Offset, patches[i].Former);
+      for (size_t i = stopped + 1; i-- > 0;) {
+        const ByteView former = ByteView(patches[i].Former).first(i == stopped ? sent : patches[i].Former.size());
+        FileWriteLoop(unit, update.Handle(), patches[i].Offset, former);
+      }
     }
     return update.Abandon(failure);
   };
+  const uint32_t limit = unit.Limits.ByteCountMax;
   uint32_t requests = 0;
-  for (const FilePatch& patch : patches) requests += DivideUp(patch.Changed.size(), unit.Limits.ByteCountMax);
+  for (const FilePatch& patch : patches) requests += DivideUp(patch.Changed.size(), limit);
   unit.Status.Expect(requests);
   ZT_TRY(update.Open());
   for (size_t i = 0; i < patches.size(); ++i) {
-    if (const Result written = FileWriteLoop(unit, update.Handle(), patches[i].Offset, patches[i].Changed)) {
-      return undo(written, i);
-    }
+    const ByteView changed = patches[i].Changed;
+    const Result written = ForEachPiece(static_cast<uint32_t>(changed.size()), limit, [&](Piece piece) {
+      sent = piece.Offset + piece.Count;
+      return FileWriteLoop(unit, update.Handle(), patches[i].Offset + piece.Offset, piece.Of(changed));
+    });
+    if (written) return undo(written, i);
   }
   return update.Commit();
 }

@@ -33,8 +33,8 @@ inline uint32_t CrcPatch(uint32_t crc, uint32_t length, std::span<const FilePatc
 }
 
 // Opens the file for writing, writes the patches in turn and commits the update. A write that stops partway would
-// leave bytes that the CRC does not match, which a later change would carry on: what it and the writes before it
-// changed is put back, with a pending cancel held back, before the update is abandoned.
+// leave bytes that the CRC does not match, which a later change would carry on: what went out of it, up to the request
+// that failed, and the writes before it are put back, with a pending cancel held back, before the update is abandoned.
 Result FilePatchesWrite(MainUnit& unit, FileUpdate& update, std::span<const FilePatch> patches);
 
 }  // namespace ztunit

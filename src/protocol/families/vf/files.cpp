@@ -53,7 +53,8 @@ Result TrailedFileSearch(MainUnit& unit, const FilePath& file, FileInformation& 
 Result DataOverwrite(MainUnit& unit, const FilePath& file, FileUpdate& update, uint32_t fileSize, uint32_t offset,
                      ByteView part) {
   std::array<FilePatch, 2> patches;
-  auto& [data, trailer] = patches;
+  FilePatch& data = patches[0];
+  FilePatch& trailer = patches[1];
   ZT_TRY(FilePatchMake(offset, part, data));
   ZT_TRY(FilePatchMake(fileSize - vf_trailer::Size, std::array<uint8_t, vf_trailer::Size>{}, trailer));
   const auto read = [&](FileHandle handle) {
