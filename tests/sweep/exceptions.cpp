@@ -10,8 +10,7 @@ namespace {
 constexpr uint16_t Close = 0x182A, Close2 = 0x1837, Open = 0x1827, Open2 = 0x1848, Stamp = 0x1826, Lock = 0x0808;
 constexpr uint16_t Create = 0x1820, CompatCreate = 0x1202, RunCreate = 0x182F;
 constexpr uint16_t Delete = 0x1822, Delete3 = 0x1838, CompatDelete = 0x1205;
-constexpr uint16_t RunBegin = 0x1701, RunChange = 0x1702, BlockRunChange = 0x1712, OSDataWrite = 0x0D05,
-                   Logout = 0x1131;
+constexpr uint16_t RunBegin = 0x1701, RunChange = 0x1702, BlockRunChange = 0x1712, Logout = 0x1131, KeyCancel = 0x1143;
 
 bool Is(const Cell& cell, std::initializer_list<uint16_t> codes) {
   return std::ranges::find(codes, cell.Failed().Code) != codes.end();
@@ -57,7 +56,11 @@ const Exception Table[] = {
        return Of(cell, {"DataLoggingParameterWrite", "DataLoggingParameterDelete"}) && cell.Request > cell.FirstChange;
      }},
     {"a write to a pair that the first system took stays there: nothing is undone on a system that succeeded",
-     Broken::Files, [](const Cell& cell) { return cell.Route.ends_with("KR") && cell.Request > cell.FirstChange; }},
+     Broken::Files,
+     [](const Cell& cell) {
+       return cell.Route.ends_with("KR") &&
+              (cell.Request > cell.FirstChange || (cell.Request == cell.FirstChange && cell.CarriedOut()));
+     }},
     {"a create whose reply did not arrive whole: the host cannot tell that the file is its own", Broken::Files,
      [](const Cell& cell) {
        return Is(cell, {Create, CompatCreate, RunCreate}) &&
@@ -90,8 +93,10 @@ const Exception Table[] = {
               cell.Failure == Kind::Refused;
      }},
 
-    {"the logout itself fails", Broken::Session,
-     [](const Cell& cell) { return Is(cell, {Logout}) && !cell.CarriedOut(); }},
+    {"the logout or the end of a key authentication itself fails", Broken::Session,
+     [](const Cell& cell) {
+       return Is(cell, {Logout, KeyCancel}) && !cell.CarriedOut();
+     }},
 
     {"the call closes the unit first, and a failed Open leaves it closed", Broken::Next,
      [](const Cell& cell) {
