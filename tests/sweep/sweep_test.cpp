@@ -1,6 +1,7 @@
 // Every request of every call fails in turn, in every way a line can fail it. Each test is one family of routes and
 // one kind of failure, so that the shards of the program run side by side.
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -299,7 +300,10 @@ TEST_P(FailureSweep, KeepsTheFailureStepsPromise) {
   if (!family().Framed && (kind() == Kind::CutShort || kind() == Kind::Stale)) GTEST_SKIP();
   uint32_t cells = 0, operations = 0;
   std::map<std::string_view, uint32_t> excepted;
+  // ZTUNIT_SWEEP_OPERATION=FileCopy sweeps that operation alone.
+  const char* only = std::getenv("ZTUNIT_SWEEP_OPERATION");
   for (const Call& call : AllCalls()) {
+    if (only != nullptr && call.Operation != only) continue;
     const std::optional<Clean> clean = CleanRun(call);
     if (HasFatalFailure()) return;
     if (!clean) continue;
