@@ -137,6 +137,38 @@ TEST_F(Maintenance, AUnitsReplyIsDeliveredWholeOrMeasured) {
   }
 }
 
+// No serial number of the host's own goes out, but the unit echoes the head of the command: a reply that came for
+// another request, of the same command with another serial number included, is not the unit's.
+TEST_F(Maintenance, AUnitsReplyMustEchoTheHeadOfItsRequest) {
+  const ByteVector request = Hex("7e 01 05 00 00 00 aa bb"), other = Hex("7e 01 06 00 00 00 aa bb");
+  for (const char* route :
+       {"SerialPlcTnToVn", "EtherPlcTnToVn", "UsbPlcTnToVn", "EtherHmiTn", "SerialYHmiTn", "SerialYHmiTnToVRU1"}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Start(route);
+    On("7e 01 ...").Reply("01 02 03");
+    ByteVector reply(9, 0xEE);
+    int32_t length = 9;
+    const auto exchange = [&](const ByteVector& command) {
+      return SpecialUnitDataSendReceive(Unit, 0x12, 0x34, 8, command.data(), &length, reply.data());
+    };
+    std::vector<ByteVector> earlier;
+    Port().Tamper = [&](ByteVector& frame) { earlier.push_back(frame); };
+    uint16_t word = 0;
+    int32_t points = 0;
+    ASSERT_EQ(exchange(other), Success);
+    ASSERT_EQ(DeviceRead(Unit, Name("D0"), 1, &points, &word), Success);
+    for (const ByteVector& stale : earlier) {
+      std::ranges::fill(reply, 0xEE);
+      Port().Tamper = [&](ByteVector& frame) { frame = stale; };
+      EXPECT_EQ(exchange(request), UNIT_E_REPLY_INVALID);
+      EXPECT_EQ(reply, ByteVector(9, 0xEE));
+    }
+    Port().Tamper = nullptr;
+    EXPECT_EQ(exchange(request), Success);
+  }
+}
+
 // The host gets only the data, so the sum of a line's frame is checked before it.
 TEST_F(Maintenance, AUnitsReplyOverALineMustMatchItsSum) {
   const ByteVector request = Hex("7e 01 05 00 00 00 aa bb");

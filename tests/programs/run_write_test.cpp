@@ -159,6 +159,11 @@ TEST_F(RunWrites, AChangeWhoseBeginACancelAnsweredIsWithdrawn) {
        [&] { return SfcBlockRunWrite(Unit, 0, "MAIN", 7, 0, {}, 0, New.data(), 1, 3, 3, &detail); },
        "17 21 ...",
        {sfcBegin, "0b 16 ...", "17 21 ..."}},
+      // A line passes on the reply that came with the cancel, here one without the verdict.
+      {"SerialPlcTn",
+       [&] { return SfcBlockRunWrite(Unit, 0, "MAIN", 7, 0, {}, 0, New.data(), 1, 3, 3, &detail); },
+       "17 21 ...",
+       {sfcBegin, "0b 16 ...", "17 21 ..."}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(testing::Message() << row.Route << ", " << row.Cancelled);

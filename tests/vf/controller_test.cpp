@@ -80,5 +80,30 @@ TEST_F(VFController, TheLogFileIsTakenOverAndAlwaysGivenBack) {
   EXPECT_EQ(SystemLogDataRead(Unit, SYSTEM_LOG_FILE, &size, log.data()), MainEnd(0x41C5));
 }
 
+// A begin that the controller answered is ended, also when a cancel came with its answer; one left unanswered is not.
+TEST_F(VFController, ACancelledLogFileIsGivenBackOnceTaken) {
+  Plc().Drives.Put(0, "VFSYSLOG.VLG", Hex("'log!' 00*6"));
+  const auto cancel = [this] { RequestCancel(Unit, 1); };
+  const struct {
+    bool Held, Answered;
+    const char* Sent;
+  } cases[] = {{false, true, "18 30, 18 31"},
+               {true, true, "18 30, 18 30, 18 31"},
+               {false, false, "18 30"},
+               {true, false, "18 30, 18 30"}};
+  for (const auto& [held, answered, sent] : cases) {
+    SCOPED_TRACE(sent);
+    Forget();
+    if (held) Expect("18 30 | 00 00").EndCode(0x42AD);
+    auto& begin = Expect("18 30 ...").Run(cancel);
+    if (!answered) begin.Silence();
+    ByteVector log(4);
+    uint32_t size = 0;
+    EXPECT_EQ(SystemLogDataRead(Unit, SYSTEM_LOG_FILE, &size, log.data()), UNIT_E_CANCELLED);
+    EXPECT_EQ(SentCodes(), sent);
+    RequestCancel(Unit, 0);
+  }
+}
+
 }  // namespace
 }  // namespace ztunit::test

@@ -33,7 +33,8 @@ struct SfcBlockChange {
   }
 };
 
-// Makes the block effective, and so is never repeated. The controller's verdict on the block is in the reply's data.
+// Makes the block effective, and so is never repeated. The controller's verdict on the block is in the reply's data. A
+// link may pass on a reply that came with a cancel; when that reply is too short to read, the cancel is the answer.
 Result SfcBlockRunWriteCommand2(MainUnit& unit, uint32_t& errorDetail) {
   errorDetail = NoErrorDetail;
   Request request(unit, command::SfcBlockRunWrite2);
@@ -41,8 +42,8 @@ Result SfcBlockRunWriteCommand2(MainUnit& unit, uint32_t& errorDetail) {
   ZT_TRY(request.ExchangeOnce());
   Reader reply = request.Reply();
   const uint16_t endCode = reply.U16();
-  if (endCode == 0) return reply.Check();
-  ZT_TRY(reply.Skip(2).Read(errorDetail));
+  const Result read = endCode == 0 ? reply.Check() : reply.Skip(2).Read(errorDetail);
+  if (read != Success) return FirstFailure(unit.CancelCheck(), read);
   return EndCodeResult(ENDCODE_BASE_MAIN, endCode);
 }
 

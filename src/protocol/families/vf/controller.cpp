@@ -4,6 +4,7 @@
 #include "protocol/end_codes.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/request.h"
+#include "protocol/scopes.h"
 #include "protocol/transfer.h"
 #include "ztunit/vf.h"
 
@@ -40,13 +41,26 @@ Result LogTableRead(MainUnit& unit, uint32_t& size, void* buffer) {
   return Success;
 }
 
+// The controller has begun once it has answered without an end code, even when a cancel came meanwhile.
+Result LogFileBegin(MainUnit& unit, uint16_t argument, bool& begun) {
+  Request request(unit, command::SystemLogFileBegin);
+  request.U16(argument);
+  const Result result = request.Exchange();
+  begun = result == Success ||
+          (result == UNIT_E_CANCELLED && AnsweredWithoutEndCode(unit, request, command::SystemLogFileBegin));
+  return result;
+}
+
+// A begun read is ended whatever came after it, a cancel included.
 Result LogFileRead(MainUnit& unit, uint32_t& size, void* buffer) {
   constexpr uint16_t TakeOver = 0x8000;
-  Result begun = ValueSend(unit, command::SystemLogFileBegin, 0);
-  if (EndCodeMatch(begun, EndCode::SystemLogHeld)) begun = ValueSend(unit, command::SystemLogFileBegin, TakeOver);
-  ZT_TRY(begun);
-  const Result read = unit.FileRead(0, "VFSYSLOG.VLG", FILE_TYPE_AS_NAMED, &size, buffer);
-  return FirstFailure(read, Request(unit, command::SystemLogFileEnd).Exchange());
+  bool begun = false;
+  Result result = LogFileBegin(unit, 0, begun);
+  if (EndCodeMatch(result, EndCode::SystemLogHeld)) result = LogFileBegin(unit, TakeOver, begun);
+  if (!begun) return result;
+  if (result == Success) result = unit.FileRead(0, "VFSYSLOG.VLG", FILE_TYPE_AS_NAMED, &size, buffer);
+  const CancelPause held(unit);
+  return FirstFailure(result, Request(unit, command::SystemLogFileEnd).Exchange());
 }
 
 }  // namespace

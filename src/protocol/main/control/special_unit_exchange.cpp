@@ -1,4 +1,6 @@
 // The host's own command to an intelligent unit.
+#include <algorithm>
+
 #include "protocol/end_codes.h"
 #include "protocol/exchange.h"
 #include "protocol/finishing.h"
@@ -17,6 +19,13 @@ Result FinishFor(MainUnit& unit, Request& request, uint32_t moduleIoNumber, uint
   return request.Finish([&](const RequestArea& area, uint32_t& frameLength) {
     return unit.SpecialUnitDataFrameFinish(replyExpected, area, frameLength);
   });
+}
+
+// Nothing of the request is recorded for the link to match its reply by, but the unit echoes the head of the host's
+// command: its codes and the serial number that the host put there.
+bool Echoes(ByteView reply, ByteView request) {
+  const ByteView head = request.first(std::min<size_t>(request.size(), field::Extension));
+  return reply.size() >= head.size() && std::ranges::equal(reply.first(head.size()), head);
 }
 
 // The reply is handed over even when it is a refusal.
@@ -52,6 +61,11 @@ Result MainUnit::SpecialUnitDataSendReceive(uint32_t moduleIoNumber, uint32_t cp
   // An encrypted session's check opens the reply in place, and it then ends where its plain data does.
   if (result == Success && Session.CpuIdentity.IsEncrypted() && ReplyEnd != 0) {
     received = static_cast<int32_t>(std::min<int64_t>(received, int64_t{ReplyEnd} + request.Area().FrameFooterSize));
+  }
+  if (room > 0 && result == Success) {
+    const auto end = static_cast<size_t>(std::clamp<int64_t>(received, request.ReplyOffset(), BufferSize()));
+    const ByteView arrived = ByteView(FrameBuffer).first(end).subspan(request.ReplyOffset());
+    if (!Echoes(arrived, BytesAt(data, length))) return UNIT_E_REPLY_INVALID;
   }
   if (room > 0 && (result == Success || result == UNIT_E_SIZE)) {
     *replyLength = static_cast<int32_t>(std::max<int64_t>(received - envelope, 0));
