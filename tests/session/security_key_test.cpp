@@ -138,6 +138,52 @@ TEST_F(SecurityKey, ARefusedProofIsNotRetriedWithTheStoredKey) {
   }
 }
 
+// What a failed call began on the controller, it ends: a proof that was answered, and an authentication whose release
+// the controller did not take. Only a reply shows that a request was taken, a cancel in its place included.
+TEST_F(SecurityKey, AFailedCallEndsTheAuthenticationItMade) {
+  enum Fault { Refused, Silent, Cancelled, Unanswered };
+  struct Case {
+    bool Release;
+    uint32_t At;
+    Fault Failure;
+    Result Answer;
+    const char* Codes;  // from the proof on
+    bool RefuseTheEnd = false;
+  };
+  const Case cases[] = {
+      {false, 4, Cancelled, UNIT_E_CANCELLED, "01 43, 11 43"},
+      {false, 4, Unanswered, UNIT_E_CANCELLED, "01 43"},
+      {false, 4, Refused, MainEnd(0x4031), "01 43"},
+      {true, 4, Cancelled, UNIT_E_CANCELLED, "01 43, 11 43"},
+      {true, 5, Refused, MainEnd(0x4031), "01 43, 11 42, 11 43"},
+      {true, 5, Silent, UNIT_E_LINE_TIMEOUT, "01 43, 11 42, 11 43"},
+      {true, 5, Unanswered, UNIT_E_CANCELLED, "01 43, 11 42, 11 43"},
+      {true, 5, Cancelled, UNIT_E_CANCELLED, "01 43, 11 42"},
+      {true, 5, Refused, MainEnd(0x4031), "01 43, 11 42, 11 43", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.Release ? "release" : "authentication") << ", request " << c.At
+                                      << ", fault " << int(c.Failure) << (c.RefuseTheEnd ? ", its end refused" : ""));
+    Reset();
+    SecurityKeyInstall(Plc(), Key);
+    Start("EtherPlcTnToVnZ");
+    const auto cancel = [this] { RequestCancel(Unit, 1); };
+    if (c.Failure == Refused) At(c.At).EndCode(0x4031);
+    if (c.Failure == Silent) At(c.At).Silence();
+    if (c.Failure == Cancelled) At(c.At).Run(cancel);
+    if (c.Failure == Unanswered) At(c.At).Silence().Run(cancel);
+    if (c.RefuseTheEnd) At(c.At + 1).EndCode(0x4031);
+    uint16_t session = 0xEEEE;
+    EXPECT_EQ(c.Release ? ReleaseSecurityKey(Unit, Key.data()) : AuthenticationSecurityKey(Unit, Key.data(), &session),
+              c.Answer);
+    EXPECT_EQ(SentCodes(), std::string("04 01, 04 01, 01 42, ") + c.Codes);
+    EXPECT_EQ(session, 0xEEEE);
+    RequestCancel(Unit, 0);
+    EXPECT_EQ(Plc().Security.KeyAuthenticated, c.RefuseTheEnd);
+    EXPECT_EQ(KeySession(), c.RefuseTheEnd ? std::pair(1, 192) : NoKeySession);
+  }
+}
+
 TEST_F(SecurityKey, TheRequestAndNotARecoverysHandshakeIsResent) {
   for (const char* route : {"EtherPlcTn", "SerialPlcTn"}) {
     Reset();

@@ -10,7 +10,8 @@ namespace {
 constexpr uint16_t Close = 0x182A, Close2 = 0x1837, Open = 0x1827, Open2 = 0x1848, Stamp = 0x1826, Lock = 0x0808;
 constexpr uint16_t Create = 0x1820, CompatCreate = 0x1202, RunCreate = 0x182F;
 constexpr uint16_t Delete = 0x1822, Delete3 = 0x1838, CompatDelete = 0x1205;
-constexpr uint16_t RunBegin = 0x1701, RunChange = 0x1702, BlockRunChange = 0x1712, Logout = 0x1131, KeyCancel = 0x1143;
+constexpr uint16_t RunBegin = 0x1701, RunChange = 0x1702, BlockRunChange = 0x1712;
+constexpr uint16_t LoginAnswer = 0x0132, Logout = 0x1131, KeyAnswer = 0x0143, KeyCancel = 0x1143;
 
 bool Is(const Cell& cell, std::initializer_list<uint16_t> codes) {
   return std::ranges::find(codes, cell.Failed().Code) != codes.end();
@@ -97,7 +98,19 @@ const Exception Table[] = {
      [](const Cell& cell) {
        return Is(cell, {Logout, KeyCancel}) && !cell.CarriedOut();
      }},
+    {"a proof of the key whose reply did not arrive whole: only a reply shows that the authentication was granted",
+     Broken::Session,
+     [](const Cell& cell) {
+       return Is(cell, {KeyAnswer}) && (cell.Failure == Kind::CutShort || cell.Failure == Kind::Stale);
+     }},
+    {"a failed login keeps the session held and ends none: a logout would end the session held, not the one granted",
+     Broken::Session, [](const Cell& cell) { return Is(cell, {LoginAnswer}) && cell.CarriedOut(); }},
 
+    {"the time-out goes back to the open record's whatever the result, where the Ethernet Hmi link check left its own",
+     Broken::Next,
+     [](const Cell& cell) {
+       return cell.Operation == "SecurityInformationInitialize" && cell.Route.starts_with("EtherHmi");
+     }},
     {"the call closes the unit first, and a failed Open leaves it closed", Broken::Next,
      [](const Cell& cell) {
        return Of(cell, {"Open", "CpuListSearchOnEther", "DirectConnectionConfirmationVnHKE"});

@@ -48,11 +48,11 @@ constexpr std::pair<uint16_t, uint16_t> Settings[] = {
     {0x0819, 0x081A}, {0x1830, 0x1831}, {0x0D04, 0x0D06}, {0x1631, 0x1632}, {0x1123, 0x1124}, {0x0815, 0x0816},
 };
 
-// What the failure steps send: closes, deletes, unlocks, ends, withdrawals, undos and restores; and the answer to the
-// challenge with which a line comes back after a time-out.
+// What the failure steps send: closes, deletes, unlocks, ends (of a key authentication too), withdrawals, undos and
+// restores; and the answer to the challenge with which a line comes back after a time-out.
 const std::set<uint16_t> FailureSteps = {0x0114, 0x182A, 0x1837, 0x1822, 0x1838, 0x1205, 0x0808, 0x081A,
                                          0x1831, 0x0D06, 0x1632, 0x1124, 0x0816, 0x1701, 0x1711, 0x182D,
-                                         0x182C, 0x1835, 0x1829, 0x1826, 0x1203, 0x1204};
+                                         0x182C, 0x1835, 0x1829, 0x1826, 0x1203, 0x1204, 0x1143};
 
 struct FileState {
   ByteVector Data;

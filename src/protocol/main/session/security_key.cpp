@@ -10,6 +10,7 @@
 #include "protocol/end_codes.h"
 #include "protocol/main/main_unit.h"
 #include "protocol/request.h"
+#include "protocol/scopes.h"
 
 namespace ztunit {
 namespace {
@@ -46,14 +47,15 @@ Result SecurityKeyInformationRead(MainUnit& unit, KeyInformation& information) {
   return Success;
 }
 
-// Authenticates without ending the key session held.
-Result KeyProve(MainUnit& unit, ByteView key) {
+// Authenticates without ending the key session held. `granted` says that the controller took the proof: it answered
+// without an end code, also where a cancel took the answer's place. Only a success begins the unit's key session.
+Result KeyProve(MainUnit& unit, ByteView key, uint16_t& keySession, bool& granted) {
+  granted = false;
   KeyInformation information;
   ZT_TRY(SecurityKeyInformationRead(unit, information));
   if (!information.Registered) return UNIT_E_NO_SECURITY_KEY;
   if (AllZero(key)) return UNIT_E_SECURITY_KEY_EMPTY;
 
-  uint16_t keySession = 0;
   std::array<uint8_t, 16> challenge;
   Request ask(unit, command::SecurityKeyChallenge);
   ZT_TRY(ask.Exchange());
@@ -62,9 +64,20 @@ Result KeyProve(MainUnit& unit, ByteView key) {
   const Digest hashed = Sha256().Update(key).Update(Sha256Digest(challenge)).Final();
   Request answer(unit, command::SecurityKeyAnswer);
   answer.U16(keySession).Bytes(information.HashedAnswer ? ByteView(hashed) : key);
-  ZT_TRY(answer.Exchange());
+  const Result proved = answer.Exchange();
+  granted = proved == Success ||
+            (proved == UNIT_E_CANCELLED && AnsweredWithoutEndCode(unit, answer, command::SecurityKeyAnswer));
+  if (proved == Success) unit.SecurityKey.SessionBegin(keySession);
+  return proved;
+}
+
+// Ends a key session that a failed call began, through a cancel held meanwhile. The result is the failure; should the
+// end fail too, the unit keeps the session for the host to end.
+Result KeySessionUndo(MainUnit& unit, uint16_t keySession, Result failure) {
+  const CancelPause pause(unit);
   unit.SecurityKey.SessionBegin(keySession);
-  return Success;
+  unit.MainUnit::CancelAuthenticationSecurityKey();
+  return failure;
 }
 
 // The controller stores and removes a key after it has answered the command.
@@ -93,8 +106,11 @@ Result SecurityKeyAuthentication(MainUnit& unit, const void* key, uint16_t* keyS
   if (key == nullptr || keySession == nullptr) return UNIT_E_NULL_ARGUMENT;
   // The controller may have ended that session already.
   unit.MainUnit::CancelAuthenticationSecurityKey();
-  ZT_TRY(KeyProve(unit, BytesAt(key, ZT_SECURITY_KEY_SIZE)));
-  *keySession = unit.SecurityKey.SecurityKeySessionId;
+  uint16_t session = 0;
+  bool granted = false;
+  const Result proved = KeyProve(unit, BytesAt(key, ZT_SECURITY_KEY_SIZE), session, granted);
+  if (proved != Success) return granted ? KeySessionUndo(unit, session, proved) : proved;
+  *keySession = session;
   return Success;
 }
 
@@ -109,7 +125,9 @@ Result SecurityKeyRetrySend(MainUnit& unit, uint32_t replyOffset) {
   const Restore retrying(unit.SecurityKey.Retrying, true);
 
   const ByteVector request(unit.PlainFrameBuffer.begin(), unit.PlainFrameBuffer.begin() + refused.Area.End());
-  ZT_TRY(KeyProve(unit, unit.SecurityKey.SecurityKeyData));
+  uint16_t keySession = 0;
+  bool granted = false;
+  ZT_TRY(KeyProve(unit, unit.SecurityKey.SecurityKeyData, keySession, granted));
   std::copy(request.begin(), request.end(), unit.FrameBuffer.begin());
   uint32_t frameLength = 0;
   unit.ReplyEnd = 0;
@@ -168,10 +186,21 @@ Result MainUnit::RegistSecurityKey(const ClockData* date, const uint16_t* name, 
   return KeyChangeAwait(*this, KeyStored);
 }
 
+// A release that the controller did not take leaves the authentication that was made for it, which is ended then.
 Result MainUnit::ReleaseSecurityKey(const void* key) {
   uint16_t keySession = 0;
   ZT_TRY(SecurityKeyAuthentication(*this, key, &keySession));
-  return KeyRemove(*this, command::SecurityKeyRelease);
+  Request release(*this, command::SecurityKeyRelease);
+  const Result released = release.Exchange();
+  if (released == Success) {
+    SecurityKey.SessionBegin(NoSession);
+    return KeyChangeAwait(*this, KeyRemoved);
+  }
+  if (released == UNIT_E_CANCELLED && AnsweredWithoutEndCode(*this, release, command::SecurityKeyRelease)) {
+    SecurityKey.SessionBegin(NoSession);
+    return released;
+  }
+  return KeySessionUndo(*this, keySession, released);
 }
 
 Result MainUnit::CompulsionReleaseSecurityKey() { return KeyRemove(*this, command::SecurityKeyForcedRelease); }
