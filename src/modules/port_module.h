@@ -33,8 +33,11 @@ class PortModule : public ModuleProxy<ZTPortModuleProxy, PortEntry> {
   Result DataReceive(void* data, uint32_t* length) const {
     return Call<ZtPortDataReceiveEntry>(PortEntryDataReceive, data, length);
   }
+  // The direct link sends its requests this way.
   Result BroadCastDataSend(const void* data, uint32_t length) const {
-    return Call<ZtPortBroadCastDataSendEntry>(PortEntryBroadCastDataSend, data, length);
+    const Result result = Call<ZtPortBroadCastDataSendEntry>(PortEntryBroadCastDataSend, data, length);
+    if (result == Success && sends_ != nullptr) ++*sends_;
+    return result;
   }
   Result BroadCastDataReceive(void* data, uint32_t* length) const {
     return Call<ZtPortBroadCastDataReceiveEntry>(PortEntryBroadCastDataReceive, data, length);

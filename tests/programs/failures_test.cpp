@@ -305,6 +305,19 @@ TEST_F(ProgramFailures, EverySequenceCleansUpInItsOwnOrder) {
   }
 }
 
+// The direct link sends its frames another way; a lock or a creation whose answer a cancel took is undone there too.
+TEST_F(ProgramFailures, TheDirectLinkUndoesWhatACancelledAnswerDid) {
+  StartWithProgram("EtherDirectPlcTn");
+  const ByteVector image = ProgramImage(New);
+  CancelAt(3);  // the lock
+  EXPECT_EQ(ProgramBlockRunWrite(Unit, 0, "MAIN", 2, Blocks), UNIT_E_CANCELLED);
+  EXPECT_TRUE(Drives().Idle());
+  RequestCancel(Unit, 0);
+  CancelAt(2);  // the creation
+  EXPECT_EQ(SfcProgramWrite(Unit, 2, "NEW", image.size(), image.data(), {}, -1, 100), UNIT_E_CANCELLED);
+  EXPECT_EQ(Drives().Find(2, "NEW.VPG"), nullptr);
+}
+
 TEST_F(ProgramFailures, TheCommandThatMakesAChangeEffectiveIsNeverSentTwice) {
   StartWithProgram("SerialPlcTnToVn");
   On("17 02 ...").Silence();

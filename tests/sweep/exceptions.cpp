@@ -21,13 +21,24 @@ bool Of(const Cell& cell, std::initializer_list<std::string_view> operations) {
   return std::ranges::find(operations, cell.Operation) != operations.end();
 }
 
+// The lock's first word is its mode, 0 for a release.
+bool Released(const Cell& cell) { return standin::Fields(cell.Failed()).U16() == 0; }
+
+// Whether the call began a change during RUN in the compatible layer's frame.
+bool CompatBegun(const Cell& cell) {
+  return std::ranges::any_of(
+             cell.Clean.first(cell.Request - 1),
+             [](const standin::Command& command) { return command.Code == RunBegin && command.Compat; }) ||
+         (cell.Failed().Code == RunBegin && cell.Failed().Compat && cell.CarriedOut());
+}
+
 const Exception Table[] = {
     {"the close itself fails: the controller keeps the handle, and nothing else may close it", Broken::Open,
      [](const Cell& cell) {
        return Is(cell, {Close, Close2}) && !cell.CarriedOut();
      }},
     {"the unlock itself fails", Broken::Open,
-     [](const Cell& cell) { return Is(cell, {Lock}) && cell.Before(Lock) % 2 == 1 && !cell.CarriedOut(); }},
+     [](const Cell& cell) { return Is(cell, {Lock}) && Released(cell) && !cell.CarriedOut(); }},
     {"an open whose reply did not arrive whole: only a reply gives the handle to close", Broken::Open,
      [](const Cell& cell) {
        return Is(cell, {Open, Open2}) && (cell.Failure == Kind::CutShort || cell.Failure == Kind::Stale);
@@ -35,6 +46,8 @@ const Exception Table[] = {
 
     {"the withdrawal itself fails: nothing else may end the change", Broken::Changing,
      [](const Cell& cell) { return Is(cell, {RunBegin}) && cell.Before(RunBegin) % 2 == 1 && !cell.CarriedOut(); }},
+    {"the compatible layer's change during RUN has no withdrawing end: its failure steps release the file only",
+     Broken::Changing, CompatBegun},
     {"a begin whose reply did not arrive whole: only a reply shows that the change was begun", Broken::Changing,
      [](const Cell& cell) {
        return Is(cell, {RunBegin}) && (cell.Failure == Kind::CutShort || cell.Failure == Kind::Stale);

@@ -78,9 +78,18 @@ std::optional<Answer> Improvise(Controller& plc, const Command& command) {
 
   Fields fields(command);
   switch (command.Code) {
-    case 0x020C:  // a stopped controller lets a program's head be read without its lock
-      if (command.Compat && plc.Devices.Get("SD203", 1)[0] != 0) plc.Drives.Locks.insert({0, "MAIN.VPG"});
-      return std::nullopt;
+    case 0x0206: {  // a stopped controller lets a program's head be read without its lock
+      const standin::DriveSet::Path main = {0, "MAIN.VPG"};
+      if (!command.Compat || plc.Devices.Get("SD203", 1)[0] == 0 || plc.Drives.Locks.contains(main))
+        return std::nullopt;
+      plc.Drives.Locks.insert(main);
+      const auto improvise = std::exchange(plc.Improvise, nullptr);
+      Answer answer = plc.Execute(command);
+      plc.Improvise = improvise;
+      plc.Drives.Locks.erase(main);
+      answer.Data.erase(answer.Data.begin(), answer.Data.begin() + 2);  // the compatible head, which comes again
+      return answer;
+    }
     case 0x0B05:
       return SystemItem(fields.Skip(4).U16());
     case 0x1702:  // the controller knows no labels
