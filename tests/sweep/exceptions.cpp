@@ -40,17 +40,21 @@ const Exception Table[] = {
      }},
 
     {"the files that the call's preparation wrote stay when the call itself fails", Broken::Files,
-     [](const Cell& cell) { return cell.Prepared; }},
+     [](const Cell& cell) { return cell.Prepared || cell.FilesAsPrepared; }},
     {"a failure after the commit point: the files are as the clean run leaves them", Broken::Files,
      [](const Cell& cell) { return cell.FilesAsClean && cell.Request > cell.Committed; }},
     {"a single command that the controller carried out before its reply was lost or cancelled", Broken::Files,
      [](const Cell& cell) { return cell.FilesAsClean && cell.Request == cell.Committed && cell.CarriedOut(); }},
     {"the stamp or the last close fails after the data were written: the data stand", Broken::Files,
      [](const Cell& cell) {
-       return Is(cell, {Stamp, Close, Close2}) && cell.Request > cell.FirstChange;
+       const bool lastClose = Is(cell, {Close, Close2}) &&
+                              cell.Before(Close) + cell.Before(Close2) + 1 == cell.Count(Close) + cell.Count(Close2);
+       return (Is(cell, {Stamp}) || lastClose) && cell.Request > cell.FirstChange;
      }},
-    {"an in-place overwrite: its failure steps keep what was written", Broken::Files,
-     [](const Cell& cell) { return !cell.FilesCreatedOrRemoved && cell.Request >= cell.FirstChange; }},
+    {"an in-place overwrite: its failure steps keep what was written, and put the date back", Broken::Files,
+     [](const Cell& cell) { return !cell.FilesCreatedOrRemoved && !cell.Redated && cell.Request >= cell.FirstChange; }},
+    {"a failure after the stamp: the change stands with its new date", Broken::Files,
+     [](const Cell& cell) { return !cell.FilesCreatedOrRemoved && cell.Passed(Stamp); }},
     {"a data-logging entry's file write or delete that failed leaves the entries handled before it", Broken::Files,
      [](const Cell& cell) {
        return Of(cell, {"DataLoggingParameterWrite", "DataLoggingParameterDelete"}) && cell.Request > cell.FirstChange;
@@ -75,15 +79,14 @@ const Exception Table[] = {
     {"a change during RUN that the controller applied stands", Broken::Files,
      [](const Cell& cell) { return cell.Passed(RunChange) || cell.Passed(BlockRunChange); }},
 
-    {"a refusal that the operation takes for an answer: no such file, or a step it can do without", Broken::Result,
-     [](const Cell& cell) { return cell.Failure == Kind::Refused; }},
     {"the preparation failed, and the call went on without it", Broken::Result,
      [](const Cell& cell) { return cell.Prepared; }},
     {"the preparation was cancelled, and the call answers what it lacks", Broken::Cancel,
      [](const Cell& cell) { return cell.Prepared; }},
-    {"a frame of the host's own holds its serial number, which differs from run to run", Broken::Result,
+    {"a raw exchange hands the host whatever reply the line delivered, unchecked", Broken::Result,
      [](const Cell& cell) {
-       return Of(cell, {"DataSend", "DataReceive", "DataSendReceive"});
+       return cell.Operation == "DataSendReceive" && cell.Failure != Kind::TimedOut &&
+              cell.Failure != Kind::CancelledUnanswered;
      }},
     {"a relayed exchange hands the host the reply as it came", Broken::Result,
      [](const Cell& cell) {
@@ -116,6 +119,10 @@ bool Cell::Passed(uint16_t code) const {
     if (Clean[at].Code == code && (at + 1 < Request || CarriedOut())) return true;
   }
   return false;
+}
+
+uint32_t Cell::Count(uint16_t code) const {
+  return static_cast<uint32_t>(std::ranges::count(Clean, code, &standin::Command::Code));
 }
 
 uint32_t Cell::Before(uint16_t code) const {
