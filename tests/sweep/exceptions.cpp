@@ -10,6 +10,7 @@ namespace {
 constexpr uint16_t Close = 0x182A, Close2 = 0x1837, Open = 0x1827, Open2 = 0x1848, Stamp = 0x1826, Lock = 0x0808;
 constexpr uint16_t Create = 0x1820, CompatCreate = 0x1202, RunCreate = 0x182F;
 constexpr uint16_t Delete = 0x1822, Delete3 = 0x1838, CompatDelete = 0x1205;
+constexpr uint16_t MemoryBegin = 0x1631, MemoryWrite = 0x1630, OSBegin = 0x0D04, OSPiece = 0x0D05;
 constexpr uint16_t RunBegin = 0x1701, RunChange = 0x1702, BlockRunChange = 0x1712, Logout = 0x1131, KeyCancel = 0x1143;
 
 bool Is(const Cell& cell, std::initializer_list<uint16_t> codes) {
@@ -107,9 +108,15 @@ const Exception Table[] = {
      }},
 
     {"a module-memory write does not roll back: its failing request ends it, with the group open", Broken::Begun,
-     [](const Cell& cell) { return cell.Operation == "InternalMemoryRandomWrite"; }},
+     [](const Cell& cell) {
+       return cell.Operation == "InternalMemoryRandomWrite" &&
+              (Is(cell, {MemoryWrite}) || (Is(cell, {MemoryBegin}) && cell.CarriedOut()));
+     }},
     {"an operating system image with a gap is never finished, so that the controller does not take it for whole",
-     Broken::Begun, [](const Cell& cell) { return cell.Operation == "OSWrite"; }},
+     Broken::Begun,
+     [](const Cell& cell) {
+       return cell.Operation == "OSWrite" && (Is(cell, {OSPiece}) || (Is(cell, {OSBegin}) && cell.CarriedOut()));
+     }},
 };
 
 }  // namespace
