@@ -201,7 +201,11 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
     const Probe before = Next();
     Prepare();
     std::vector<Files> stages = {Stored()};
-    Station().Mutate = [&](const Command&, Answer&) { stages.push_back(Stored()); };
+    // Stage n follows request n; a request without a reply shows its change at the next one.
+    Station().Mutate = [&](const Command&, Answer&) {
+      stages.resize(Station().Commands.size() + 1, stages.back());
+      stages.back() = Stored();
+    };
     Clean clean{call.Run(*this), BufferDigestTake(), Commands(), Now()};
     Station().Mutate = nullptr;
     clean.Preparation = PreparationTake();
