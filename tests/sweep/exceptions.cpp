@@ -10,6 +10,7 @@ namespace {
 constexpr uint16_t Close = 0x182A, Close2 = 0x1837, Open = 0x1827, Open2 = 0x1848, Stamp = 0x1826, Lock = 0x0808;
 constexpr uint16_t Create = 0x1820, CompatCreate = 0x1202, RunCreate = 0x182F;
 constexpr uint16_t Delete = 0x1822, Delete3 = 0x1838, CompatDelete = 0x1205;
+constexpr uint16_t MemoryBegin = 0x1631, MemoryWrite = 0x1630, OSBegin = 0x0D04, OSPiece = 0x0D05;
 constexpr uint16_t RunBegin = 0x1701, RunChange = 0x1702, BlockRunChange = 0x1712;
 constexpr uint16_t LoginAnswer = 0x0132, Logout = 0x1131, KeyAnswer = 0x0143, KeyCancel = 0x1143;
 
@@ -54,17 +55,21 @@ const Exception Table[] = {
      }},
 
     {"the files that the call's preparation wrote stay when the call itself fails", Broken::Files,
-     [](const Cell& cell) { return cell.Prepared; }},
+     [](const Cell& cell) { return cell.Prepared || cell.FilesAsPrepared; }},
     {"a failure after the commit point: the files are as the clean run leaves them", Broken::Files,
      [](const Cell& cell) { return cell.FilesAsClean && cell.Request > cell.Committed; }},
     {"a single command that the controller carried out before its reply was lost or cancelled", Broken::Files,
      [](const Cell& cell) { return cell.FilesAsClean && cell.Request == cell.Committed && cell.CarriedOut(); }},
     {"the stamp or the last close fails after the data were written: the data stand", Broken::Files,
      [](const Cell& cell) {
-       return Is(cell, {Stamp, Close, Close2}) && cell.Request > cell.FirstChange;
+       const bool lastClose = Is(cell, {Close, Close2}) &&
+                              cell.Before(Close) + cell.Before(Close2) + 1 == cell.Count(Close) + cell.Count(Close2);
+       return (Is(cell, {Stamp}) || lastClose) && cell.Request > cell.FirstChange;
      }},
-    {"an in-place overwrite: its failure steps keep what was written", Broken::Files,
-     [](const Cell& cell) { return !cell.FilesCreatedOrRemoved && cell.Request >= cell.FirstChange; }},
+    {"an in-place overwrite: its failure steps keep what was written, and put the date back", Broken::Files,
+     [](const Cell& cell) { return !cell.FilesCreatedOrRemoved && !cell.Redated && cell.Request >= cell.FirstChange; }},
+    {"a failure after the stamp: the change stands with its new date", Broken::Files,
+     [](const Cell& cell) { return !cell.FilesCreatedOrRemoved && cell.Passed(Stamp); }},
     {"a data-logging entry's file write or delete that failed leaves the entries handled before it", Broken::Files,
      [](const Cell& cell) {
        return Of(cell, {"DataLoggingParameterWrite", "DataLoggingParameterDelete"}) && cell.Request > cell.FirstChange;
@@ -89,15 +94,14 @@ const Exception Table[] = {
     {"a change during RUN that the controller applied stands", Broken::Files,
      [](const Cell& cell) { return cell.Passed(RunChange) || cell.Passed(BlockRunChange); }},
 
-    {"a refusal that the operation takes for an answer: no such file, or a step it can do without", Broken::Result,
-     [](const Cell& cell) { return cell.Failure == Kind::Refused; }},
     {"the preparation failed, and the call went on without it", Broken::Result,
      [](const Cell& cell) { return cell.Prepared; }},
     {"the preparation was cancelled, and the call answers what it lacks", Broken::Cancel,
      [](const Cell& cell) { return cell.Prepared; }},
-    {"a frame of the host's own holds its serial number, which differs from run to run", Broken::Result,
+    {"a raw exchange hands the host whatever reply the line delivered, unchecked", Broken::Result,
      [](const Cell& cell) {
-       return Of(cell, {"DataSend", "DataReceive", "DataSendReceive"});
+       return cell.Operation == "DataSendReceive" && cell.Failure != Kind::TimedOut &&
+              cell.Failure != Kind::CancelledUnanswered;
      }},
     {"a relayed exchange hands the host the reply as it came", Broken::Result,
      [](const Cell& cell) {
@@ -130,9 +134,15 @@ const Exception Table[] = {
      }},
 
     {"a module-memory write does not roll back: its failing request ends it, with the group open", Broken::Begun,
-     [](const Cell& cell) { return cell.Operation == "InternalMemoryRandomWrite"; }},
+     [](const Cell& cell) {
+       return cell.Operation == "InternalMemoryRandomWrite" &&
+              (Is(cell, {MemoryWrite}) || (Is(cell, {MemoryBegin}) && cell.CarriedOut()));
+     }},
     {"an operating system image with a gap is never finished, so that the controller does not take it for whole",
-     Broken::Begun, [](const Cell& cell) { return cell.Operation == "OSWrite"; }},
+     Broken::Begun,
+     [](const Cell& cell) {
+       return cell.Operation == "OSWrite" && (Is(cell, {OSPiece}) || (Is(cell, {OSBegin}) && cell.CarriedOut()));
+     }},
 };
 
 }  // namespace
@@ -142,6 +152,10 @@ bool Cell::Passed(uint16_t code) const {
     if (Clean[at].Code == code && (at + 1 < Request || CarriedOut())) return true;
   }
   return false;
+}
+
+uint32_t Cell::Count(uint16_t code) const {
+  return static_cast<uint32_t>(std::ranges::count(Clean, code, &standin::Command::Code));
 }
 
 uint32_t Cell::Before(uint16_t code) const {

@@ -29,14 +29,14 @@ enum class Broken {
 struct Cell {
   std::string_view Operation;
   std::string_view Route;
-  bool Prepared;     // the call first prepares the unit with other operations
+  bool Prepared;     // the failed request is one of the preparation that some calls make with other operations
   uint32_t Request;  // the failed one, from 1
   Kind Failure;
   std::span<const standin::Command> Clean;  // what the clean run sent
   Result Answer;
   // The requests of the clean run that first and last changed the files, and whether the cell left them as it did.
   uint32_t FirstChange, Committed;
-  bool FilesAsClean, FilesCreatedOrRemoved;
+  bool FilesAsClean, FilesAsPrepared, FilesCreatedOrRemoved, Redated;
 
   const standin::Command& Failed() const { return Clean[Request - 1]; }
   // Whether the controller carried out the failed request: its reply came too late, or damaged.
@@ -44,6 +44,7 @@ struct Cell {
   // Whether a request with this code comes before the failed one, or is the failed one and was carried out.
   bool Passed(uint16_t code) const;
   uint32_t Before(uint16_t code) const;  // how many requests with this code come before the failed one
+  uint32_t Count(uint16_t code) const;   // and in the whole clean run
 };
 
 // A class of cells that the failure steps leave as they are on purpose.

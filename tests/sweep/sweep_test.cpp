@@ -49,10 +49,42 @@ constexpr std::pair<uint16_t, uint16_t> Settings[] = {
 };
 
 // What the failure steps send: closes, deletes, unlocks, ends (of a key authentication too), withdrawals, undos and
-// restores; and the answer to the challenge with which a line comes back after a time-out.
-const std::set<uint16_t> FailureSteps = {0x0114, 0x182A, 0x1837, 0x1822, 0x1838, 0x1205, 0x0808, 0x081A,
-                                         0x1831, 0x0D06, 0x1632, 0x1124, 0x0816, 0x1701, 0x1711, 0x182D,
-                                         0x182C, 0x1835, 0x1829, 0x1826, 0x1203, 0x1204, 0x1143};
+// restores, each only where the clean run sends what it undoes; and the answer to the challenge with which a line comes
+// back after a time-out.
+constexpr uint16_t Opens[] = {0x1827, 0x1848, 0x1820, 0x182F}, Creates[] = {0x1820, 0x182F, 0x1823, 0x1824, 0x182E};
+constexpr uint16_t Writes[] = {0x1829, 0x1849, 0x1826, 0x182C, 0x182D};
+const std::map<uint16_t, std::set<uint16_t>> FailureSteps = {
+    {0x0114, {}},
+    {0x182A, {std::begin(Opens), std::end(Opens)}},
+    {0x1837, {std::begin(Opens), std::end(Opens)}},
+    {0x1822, {std::begin(Creates), std::end(Creates)}},
+    {0x1838, {std::begin(Creates), std::end(Creates)}},
+    {0x1205, {0x1202, 0x1206}},
+    {0x182C, {std::begin(Writes), std::end(Writes)}},
+    {0x182D, {std::begin(Writes), std::end(Writes)}},
+    {0x1826, {std::begin(Writes), std::end(Writes)}},
+    {0x1829, {std::begin(Writes), std::end(Writes)}},
+    {0x0808, {0x0808}},
+    {0x081A, {0x0819}},
+    {0x1831, {0x1830}},
+    {0x0D06, {0x0D04}},
+    {0x1632, {0x1631}},
+    {0x1124, {0x1123}},
+    {0x0816, {0x0815}},
+    {0x1701, {0x1701, 0x1702}},
+    {0x1711, {0x1711, 0x1712}},
+    {0x1835, {0x1835}},
+    {0x1203, {0x1203, 0x1204}},
+    {0x1204, {0x1203, 0x1204}},
+    {0x1143, {0x0143, 0x1142}},
+};
+
+bool Undoes(uint16_t step, const std::set<uint16_t>& clean) {
+  const auto undone = FailureSteps.find(step);
+  return undone != FailureSteps.end() &&
+         (undone->second.empty() ||
+          std::ranges::any_of(undone->second, [&](uint16_t code) { return clean.contains(code); }));
+}
 
 struct FileState {
   ByteVector Data;
@@ -93,6 +125,8 @@ struct Clean {
   Probe Before, Next;  // the next request before the call, and after it
   std::set<uint16_t> Codes;
   uint32_t FirstChange = 0, Committed = 0;  // the requests that first changed the files, and left them as they end
+  uint32_t Preparation = 0;                 // the requests of the call's preparation
+  Files Prepared;                           // as the preparation left them
 };
 
 std::string CodeText(uint16_t code) {
@@ -148,6 +182,8 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
     if (family().Pair) {
       state.Idle = state.Idle && other_.Drives.Idle();
       state.Changing |= other_.Programs.Changing;
+      state.LoggedIn |= !other_.Security.Session.empty();
+      state.KeyAuthenticated |= other_.Security.KeyAuthenticated;
     }
     return state;
   }
@@ -167,10 +203,16 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
     const Probe before = Next();
     Prepare();
     std::vector<Files> stages = {Stored()};
-    Station().Mutate = [&](const Command&, Answer&) { stages.push_back(Stored()); };
+    // Stage n follows request n; a request without a reply shows its change at the next one.
+    Station().Mutate = [&](const Command&, Answer&) {
+      stages.resize(Station().Commands.size() + 1, stages.back());
+      stages.back() = Stored();
+    };
     Clean clean{call.Run(*this), BufferDigestTake(), Commands(), Now()};
     Station().Mutate = nullptr;
+    clean.Preparation = PreparationTake();
     if (clean.Answer != Success || clean.Sent.empty()) return std::nullopt;
+    clean.Prepared = stages[std::min<size_t>(clean.Preparation, stages.size() - 1)];
     for (uint32_t stage = 0; stage < stages.size(); ++stage) {
       if (stages[stage] != clean.After.Stored) clean.Committed = stage + 1;
       if (stage > 0 && stages[stage] != stages[0] && clean.FirstChange == 0) clean.FirstChange = stage;
@@ -223,10 +265,12 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
     if (!after.Idle && clean.After.Idle) note(Broken::Open);
     if (after.Changing != 0 && clean.After.Changing == 0) note(Broken::Changing);
     cell.FilesAsClean = after.Stored == clean.After.Stored;
+    cell.FilesAsPrepared = after.Stored == clean.Prepared;
     if (failed && after.Stored != before_.Stored) {
       const std::string difference = FileDifference(after.Stored);
       cell.FilesCreatedOrRemoved =
           difference.find("created") != std::string::npos || difference.find("removed") != std::string::npos;
+      cell.Redated = difference.find("redated") != std::string::npos;
       note(Broken::Files, difference);
     }
     const bool leftByThePreparation = call.Prepares && after.LoggedIn == clean.After.LoggedIn &&
@@ -238,7 +282,7 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
 
     std::set<uint16_t> unsent;
     for (const Command& command : sent) {
-      if (!clean.Codes.contains(command.Code) && !FailureSteps.contains(command.Code)) unsent.insert(command.Code);
+      if (!clean.Codes.contains(command.Code) && !Undoes(command.Code, clean.Codes)) unsent.insert(command.Code);
     }
     for (const uint16_t code : unsent) note(Broken::Unsent, CodeText(code));
 
@@ -270,8 +314,9 @@ class FailureSweep : public UnitTest, public testing::WithParamInterface<std::tu
       const auto old = before_.Stored.find(path);
       if (old == before_.Stored.end()) {
         text += " created " + path.second;
-      } else if (old->second != file) {
-        text += " changed " + path.second;
+      } else {
+        if (old->second.Data != file.Data) text += " changed " + path.second;
+        if (old->second.Date != file.Date || old->second.Time != file.Time) text += " redated " + path.second;
       }
     }
     for (const auto& [path, file] : before_.Stored) {
@@ -317,8 +362,9 @@ TEST_P(FailureSweep, KeepsTheFailureStepsPromise) {
       const Result answer = call.Run(*this);
       const uint64_t digest = BufferDigestTake();
       const std::vector<Command> sent = Commands();
+      PreparationTake();
       ++cells;
-      Cell cell{call.Operation, family().Route,     call.Prepares,   k, kind(), clean->Sent,
+      Cell cell{call.Operation, family().Route,     k <= clean->Preparation, k, kind(), clean->Sent,
                 answer,         clean->FirstChange, clean->Committed};
       for (const auto& [what, detail] : Check(call, *clean, k, answer, digest, sent, cell)) {
         const auto exception = std::ranges::find_if(

@@ -29,4 +29,8 @@ void Furnish(standin::Controller& plc);
 uint64_t BufferDigestTake();
 void BufferDigestAdd(ByteView bytes);
 
+// How many requests the last call's preparation sent, so that a failure of the preparation tells from one of the call.
+uint32_t PreparationTake();
+void PreparationEnd(Rig& rig);
+
 }  // namespace ztunit::test

@@ -15,8 +15,9 @@
   }
 
 // A step that prepares a call. Only its want of memory counts as a failure.
-#define PREPARE(step) \
-  if ((step) == UNIT_E_OUT_OF_MEMORY) return UNIT_E_OUT_OF_MEMORY
+#define PREPARE(step)                                              \
+  if ((step) == UNIT_E_OUT_OF_MEMORY) return UNIT_E_OUT_OF_MEMORY; \
+  PreparationEnd(rig)
 
 #define CALL_AFTER(step, Name, ...)                         \
   Call {                                                    \
