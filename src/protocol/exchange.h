@@ -97,20 +97,23 @@ inline Result UnlessCancelled(const CompatUnit& unit, Result result) {
 }
 
 // Addresses the connected station for a handshake in the middle of an exchange, and keeps all that the interrupted
-// request needs to be matched, sent or finished again.
+// request needs to be matched, sent or finished again. The handshake's frames are not the request's: whether the
+// request went out is what tells a failure's undo to run.
 class RecoveryScope {
  public:
   explicit RecoveryScope(CompatUnit& unit)
       : route_(unit, Route::OwnStation()),
         pending_(unit.Pending),
         backup_(unit.FrameBackup),
-        plain_(unit.PlainFrameBuffer) {}
+        plain_(unit.PlainFrameBuffer),
+        sent_(unit.FramesSent) {}
 
  private:
   const RouteScope route_;
   const Restore<PendingRequest> pending_;
   const Restore<ByteVector> backup_;
   const Restore<ByteVector> plain_;
+  const Restore<uint32_t> sent_;
 };
 
 }  // namespace ztunit

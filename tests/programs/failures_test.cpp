@@ -318,6 +318,22 @@ TEST_F(ProgramFailures, TheDirectLinkUndoesWhatACancelledAnswerDid) {
   EXPECT_EQ(Drives().Find(2, "NEW.VPG"), nullptr);
 }
 
+// A lock whose frame a lost stream kept from going out is not released, whatever the identification that follows sent.
+TEST_F(ProgramFailures, OnlyALockThatWentOutIsReleased) {
+  for (const auto& [route, send] : {std::pair{"EtherPlcTn", "DataSend"}, {"EtherDirectPlcTn", "BroadCastDataSend"}}) {
+    SCOPED_TRACE(route);
+    Reset();
+    Parameter.ConnectionType = 5;
+    StartWithProgram(route);
+    Forget();
+    Port().Calls.Fail(send, UNIT_E_LINE_CONNECTION, 3);  // the lock
+    CancelAt(3);                                         // the model read that identifies the station again
+    EXPECT_EQ(ProgramBlockRunWrite(Unit, 0, "MAIN", 2, Blocks), UNIT_E_CANCELLED);
+    EXPECT_EQ(SentCodes(), "04 01, 02 03, 01 14");
+    RequestCancel(Unit, 0);
+  }
+}
+
 TEST_F(ProgramFailures, TheCommandThatMakesAChangeEffectiveIsNeverSentTwice) {
   StartWithProgram("SerialPlcTnToVn");
   On("17 02 ...").Silence();
