@@ -105,7 +105,7 @@ typedef ZtResult ZtPortSetPortDataEntry(void* object, uint32_t selector, uint8_t
 /* Lets datagrams go to the broadcast address on the open broadcast channel. */
 typedef ZtResult ZtPortEnableBroadCastEntry(void* object);
 /* out count: how many addresses this computer has; out addresses: a new array of them, each 4 bytes as an IPv4
-   address goes on the wire (192.168.3.100 is C0 A8 03 64), or null for none. They come in as 0 and null. The unit
+   address goes on the wire (a.b.c.d as the bytes a, b, c, d), or null for none. They come in as 0 and null. The unit
    releases the array with the free of msvcrt.dll, also after a failure: a module of MinGW-w64 for msvcrt.dll allocates
    it with malloc (or new uint32_t[n]); one of another compiler or C library with the malloc that
    GetProcAddress(LoadLibraryA("msvcrt.dll"), "malloc") gives. The native build frees it with the delete[] of the

@@ -80,6 +80,24 @@ static void NoteRun(void* object, const char* entry) {
   Note(object, entry);
 }
 
+/* The plain and the broadcast channel behave alike: a send goes through while connected, a receive times out. */
+static ZtResult Joined(void* object, const char* entry, int connected) {
+  Note(object, entry);
+  Of(object)->Connected = connected;
+  return 0;
+}
+
+static ZtResult Sent(void* object, const char* entry) {
+  Note(object, entry);
+  return Of(object)->Connected ? 0 : UNIT_E_LINE_TIMEOUT;
+}
+
+static ZtResult Received(void* object, const char* entry, uint32_t* length) {
+  NoteRun(object, entry);
+  *length = 0;
+  return UNIT_E_LINE_TIMEOUT;
+}
+
 void* CreatePORT(void) { return &only; }
 
 void DeletePORT(void* object) { Note(object, "DeletePORT"); }
@@ -92,59 +110,33 @@ ZtResult Open(void* object, const OpenParameter* route) {
 }
 
 /* Comes again from the unloader, and after a failed Open. */
-ZtResult Close(void* object) {
-  Note(object, "Close");
-  Of(object)->Connected = 0;
-  return 0;
-}
+ZtResult Close(void* object) { return Joined(object, "Close", 0); }
 
 ZtResult DataSend(void* object, const void* data, uint32_t length) {
-  Note(object, "DataSend");
   (void)data;
   (void)length;
-  return Of(object)->Connected ? 0 : UNIT_E_LINE_TIMEOUT;
+  return Sent(object, "DataSend");
 }
 
 ZtResult DataReceive(void* object, void* data, uint32_t* length) {
-  NoteRun(object, "DataReceive");
   (void)data;
-  *length = 0;
-  return UNIT_E_LINE_TIMEOUT;
+  return Received(object, "DataReceive", length);
 }
 
-ZtResult Connect(void* object) {
-  Note(object, "Connect");
-  Of(object)->Connected = 1;
-  return 0;
-}
+ZtResult Connect(void* object) { return Joined(object, "Connect", 1); }
 
-ZtResult Disconnect(void* object) {
-  Note(object, "Disconnect");
-  Of(object)->Connected = 0;
-  return 0;
-}
+ZtResult Disconnect(void* object) { return Joined(object, "Disconnect", 0); }
 
-ZtResult BroadCastConnect(void* object) {
-  Note(object, "BroadCastConnect");
-  Of(object)->Connected = 1;
-  return 0;
-}
-ZtResult BroadCastDisconnect(void* object) {
-  Note(object, "BroadCastDisconnect");
-  Of(object)->Connected = 0;
-  return 0;
-}
+ZtResult BroadCastConnect(void* object) { return Joined(object, "BroadCastConnect", 1); }
+ZtResult BroadCastDisconnect(void* object) { return Joined(object, "BroadCastDisconnect", 0); }
 ZtResult BroadCastDataSend(void* object, const void* data, uint32_t length) {
-  Note(object, "BroadCastDataSend");
   (void)data;
   (void)length;
-  return Of(object)->Connected ? 0 : UNIT_E_LINE_TIMEOUT;
+  return Sent(object, "BroadCastDataSend");
 }
 ZtResult BroadCastDataReceive(void* object, void* data, uint32_t* length) {
-  NoteRun(object, "BroadCastDataReceive");
   (void)data;
-  *length = 0;
-  return UNIT_E_LINE_TIMEOUT;
+  return Received(object, "BroadCastDataReceive", length);
 }
 ZtResult EnableBroadCast(void* object) {
   Note(object, "EnableBroadCast");

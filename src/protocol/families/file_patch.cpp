@@ -12,10 +12,13 @@
 namespace ztunit {
 namespace {
 
+// The CRC runs over the zeros and the differences a stack buffer at a time.
+constexpr size_t CrcChunk = 256;
+
 // From 0, zeros leave the CRC at 0.
 uint32_t ZerosAppend(uint32_t crc, uint64_t count) {
   if (crc == 0) return 0;
-  static constexpr std::array<uint8_t, 256> Zeros{};
+  static constexpr std::array<uint8_t, CrcChunk> Zeros{};
   for (; count > 0; count -= std::min<uint64_t>(count, Zeros.size())) {
     crc = CrcUpdate(crc, ByteView(Zeros).first(std::min<uint64_t>(count, Zeros.size())));
   }
@@ -43,7 +46,7 @@ uint32_t CrcPatch(uint32_t crc, std::span<const ByteRun> covered, std::span<cons
       const uint64_t end = std::min<uint64_t>(uint64_t{patch.Offset} + patch.Changed.size(), run.End);
       if (start >= end) continue;
       difference = ZerosAppend(difference, start - at);
-      std::array<uint8_t, 256> piece{};
+      std::array<uint8_t, CrcChunk> piece{};
       for (uint64_t done = start; done < end;) {
         const size_t step = std::min<uint64_t>(end - done, piece.size());
         const auto from = done - patch.Offset;
